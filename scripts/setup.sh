@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need.
+# Safe to run again: packages already present are skipped quickly.
+set -euo pipefail
+
+PKGS=(
+  cmake ninja-build g++ pkg-config make
+  qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
+  libqt6sql6-sqlite libqt6svg6
+  libxcb1-dev libxcb-keysyms1-dev
+  libespeak-ng-dev espeak-ng-data
+  fonts-wqy-microhei
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  qt6-qpa-plugins
+  dbus dbus-x11
+)
+
+missing=()
+for p in "${PKGS[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get -o DPkg::Lock::Timeout=900 update -q
+  $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,40 @@
+// Switching the active input method by a part of its description.
+//
+// The platform's input methods come from fcitx5, else ibus, else none; the plain keyboard
+// layout always counts, described as "English (American)".
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+struct KeyboardLayout {
+    QString id;            // the back-end's name for it (fcitx5 unique name, ibus engine)
+    bool isInputMethod;    // false: a plain keyboard layout
+    QString description;   // input methods only
+};
+
+class InputMethodBackend {
+public:
+    virtual ~InputMethodBackend() = default;
+    virtual QString name() const = 0;
+    // The user's layouts in the platform's order.
+    virtual QList<KeyboardLayout> layouts() = 0;
+    virtual bool activate(const KeyboardLayout& layout) = 0;
+};
+
+// True when one of the first ten layouts whose description contains text (case-sensitive)
+// was found and activated.
+bool SelectInputMethod(const QString& text);
+
+// Selects the Wubi input method; when there is none, tells the user
+// "没有安装五笔输入法！" and returns false.
+bool SelectWubiInputMethod(QWidget* parent);
+void ReportNoWubiInputMethod(QWidget* parent);
+
+// The back-end in use: the first of fcitx5, ibus, none that is running. Tests replace it;
+// nullptr goes back to detecting the platform's.
+InputMethodBackend& CurrentInputMethodBackend();
+void SetInputMethodBackend(std::unique_ptr<InputMethodBackend> backend);

@@ -1,0 +1,24 @@
+// Reading and writing the program's text files.
+//
+// Files are read as UTF-8 (with or without a byte-order mark) and, when they are not valid
+// UTF-8, as GB18030, so files carried over from Chinese Windows systems open unchanged.
+// Files are written as UTF-8.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+QString DecodeText(const QByteArray& bytes);
+QByteArray EncodeText(const QString& text);  // UTF-8, no byte-order mark
+
+// Every line end (CR LF, lone LF, lone CR) becomes CR LF.
+QString NormalizeLineEnds(const QString& text);
+
+// Reads a whole text file; false when it cannot be opened. Line ends are left as stored
+// unless normalize is true.
+bool ReadTextFile(const QString& path, QString* text, bool normalize = true);
+
+// Writes through a temporary file renamed over the target, so a failed write never leaves
+// a damaged file behind. False when the file could not be written.
+bool WriteTextFile(const QString& path, const QString& text);
+bool WriteBytesFile(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,66 @@
+// gen_artwork OUTDIR: draws every registered picture into OUTDIR/library and OUTDIR/forms
+// as PNG files and writes library.qrc and forms.qrc beside them for rcc.
+#include "art.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSet>
+#include <QTextStream>
+#include <cstdio>
+
+namespace art {
+std::vector<Picture>& registry() {
+    static std::vector<Picture> pictures;
+    return pictures;
+}
+QString sourceDir() { return QStringLiteral(JIANTU_SOURCE_DIR); }
+} // namespace art
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gen_artwork OUTDIR\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    struct Sink { const char* folder; QString qrc; QSet<QString> names; };
+    Sink sinks[2] = {{"library", {}, {}}, {"forms", {}, {}}};
+    for (Sink& s : sinks)
+        QDir().mkpath(out + "/" + s.folder);
+
+    int failures = 0;
+    for (const art::Picture& p : art::registry()) {
+        Sink& s = sinks[p.collection == art::Collection::Library ? 0 : 1];
+        const QString key = p.name.toLower();
+        if (s.names.contains(key)) {
+            std::fprintf(stderr, "gen_artwork: picture '%s' registered twice\n", qPrintable(p.name));
+            ++failures;
+            continue;
+        }
+        const QImage img = p.draw();
+        if (img.isNull()) {
+            std::fprintf(stderr, "gen_artwork: picture '%s' drew nothing\n", qPrintable(p.name));
+            ++failures;
+            continue;
+        }
+        const QString file = QString("%1/%2.png").arg(s.folder, key);
+        if (!img.save(out + "/" + file, "PNG")) {
+            std::fprintf(stderr, "gen_artwork: cannot write %s\n", qPrintable(file));
+            ++failures;
+            continue;
+        }
+        s.names.insert(key);
+        s.qrc += QString("    <file alias=\"%1\">%2</file>\n").arg(key, file);
+    }
+    for (const Sink& s : sinks) {
+        QFile f(out + "/" + s.folder + ".qrc");
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 1;
+        QTextStream ts(&f);
+        ts << "<RCC>\n  <qresource prefix=\"/\">\n" << s.qrc << "  </qresource>\n</RCC>\n";
+    }
+    std::printf("gen_artwork: %lld library pictures, %lld window pictures\n",
+                (long long)sinks[0].names.size(), (long long)sinks[1].names.size());
+    return failures ? 1 : 0;
+}

@@ -107,7 +107,8 @@ QImage icon(const std::function<void(QPainter&)>& draw) {
     QPainter p(&img);
     prepare(p);
     draw(p);
-    return img;
+    p.end();
+    return requireCjk(img);  // several icons carry a Chinese character
 }
 
 JIANTU_PICTURE(art::Collection::Forms, "tb_wubi", [] {

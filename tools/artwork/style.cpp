@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <QStringList>
 #include <QtGlobal>
+#include <cstdio>
 
 namespace art::style {
 
@@ -66,6 +67,18 @@ QFont latinFont(int pixelSize, bool bold) {
 bool cjkFontAvailable() {
     const QFontInfo info(cjkFont(12));
     return info.family().compare(kCjkFamily, Qt::CaseInsensitive) == 0;
+}
+
+QImage requireCjk(const QImage& img) {
+    if (cjkFontAvailable())
+        return img;
+    static bool told = false;
+    if (!told) {
+        std::fprintf(stderr, "gen_artwork: the font \"%s\" is not installed (package fonts-wqy-microhei)\n",
+                     qPrintable(kCjkFamily));
+        told = true;
+    }
+    return QImage();
 }
 
 QImage newImage(int w, int h) {

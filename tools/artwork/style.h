@@ -48,8 +48,12 @@ inline const QColor white{0xFF, 0xFF, 0xFF};
 QFont cjkFont(int pixelSize, bool bold = false);
 // A Latin sans font for letters on keycaps (falls back to the CJK font, which has Latin).
 QFont latinFont(int pixelSize, bool bold = false);
-// True when the CJK family is really available (used to fail the generator loudly).
+// True when the CJK family is really available.
 bool cjkFontAvailable();
+// For pictures with Chinese captions: the image itself, or a null image (which fails the
+// generator) with a message when the CJK font is missing, so that no picture ships with
+// empty boxes in place of characters.
+QImage requireCjk(const QImage& img);
 
 // ---- Images and painters -----------------------------------------------------------------
 // A new ARGB image, fully transparent.

@@ -34,7 +34,7 @@ private slots:
     void routingFollowsSettings_data();
     void routingFollowsSettings();
     void menusAndToolBar();
-    void onepracticeWindowAtATime();
+    void onePracticeWindowAtATime();
     void dictionaryStaysBesidePracticeWindow();
     void datePanelFormat();
 };

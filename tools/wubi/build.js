@@ -9,6 +9,7 @@
 const fs = require('fs');
 const path = require('path');
 const src = require('./lib/sources');
+const lists = require('./lib/lists');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const report = [];
@@ -71,6 +72,45 @@ function main() {
         writeText(`assets/program/wb${ver}.dat`, lines.join('\r\n') + '\r\n');
         say(`wb${ver}.dat: ${lines.length} entries`);
     }
+    // ---- practice lists ----
+    const inGb = new Set(hanzi.map((h) => h.ch));
+    const order = new Map(hanzi.map((h, i) => [h.ch, i]));
+    const rimeByCode = new Map();
+    for (const [ch, entries] of rime.chars) {
+        for (const e of entries) {
+            if (!rimeByCode.has(e.code)) rimeByCode.set(e.code, []);
+            rimeByCode.get(e.code).push({ ch, weight: e.weight });
+        }
+    }
+    const weightOf = (ch) => Math.max(0, ...(rime.chars.get(ch) || []).map((e) => e.weight));
+    const l2 = {
+        86: lists.level2((c) => (rimeByCode.get(c) || []).sort((a, b) => b.weight - a.weight).map((e) => e.ch),
+            (c) => codes86.get(c), (c) => inGb.has(c)),
+        98: lists.level2((c) => wbx.byCode.get(c), (c) => codes98.get(c), (c) => inGb.has(c)),
+    };
+    const exclude = new Set([...lists.LEVEL1, ...l2[86], ...l2[98]]);
+    const l34 = lists.level34(hanzi, weightOf, exclude);
+    const out = {};
+    for (const ver of [86, 98]) {
+        const size = lists.SIZES[ver];
+        const codes = ver === 86 ? codes86 : codes98;
+        const inTable = (c) => codes.has(c);
+        out[ver] = {
+            Level1Chars: lists.LEVEL1,
+            Level2Chars: l2[ver],
+            Level3Chars: l34.l3,
+            Level4Chars: l34.l4,
+            TwoCharWords: lists.words(rime.words, 2, size.two, inTable, order),
+            ThreeCharWords: lists.words(rime.words, 3, size.three, inTable, order),
+            FourCharWords: lists.words(rime.words, 4, size.four, inTable, order),
+        };
+        say(`${ver} lists: level 2 ${[...l2[ver]].length} (${[...l2[ver]].slice(0, 15).join('')}...), ` +
+            `level 3 ${[...l34.l3].length}, level 4 ${[...l34.l4].length}, words ${size.two}/${size.three}/${size.four}`);
+    }
+    const cpp = lists.cppSources(out);
+    writeText('src/wubi/practicelists_data.h', cpp.header);
+    writeText('src/wubi/practicelists_data.cpp', cpp.body);
+
     console.log(report.join('\n'));
 }
 

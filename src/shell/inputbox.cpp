@@ -26,6 +26,7 @@ InputBox::InputBox(QWidget* parent) : QAbstractScrollArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent fills what it exposes; lets scrolling blit
     setFrameShape(QFrame::StyledPanel);
     m_layout.setWrapWidth(qMax(1, viewport()->width() - 2 * kMargin));
 }
@@ -39,6 +40,8 @@ void InputBox::setText(const QString& text) {
     m_typingFormat = -1;
     m_caret = m_anchor = 0;
     updateScrollBars();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
     viewport()->update();
     emit Change();
     emit SelChange();
@@ -54,7 +57,7 @@ void InputBox::appendText(const QString& text, const QColor& color) {
     m_doc.replace(at, 0, text, m_doc.intern(f));
     m_layout.relayoutEdit(m_doc, at, 0, int(text.size()));
     updateScrollBars();
-    viewport()->update();
+    updateFrom(qMax(0, at - 1));
     emit Change();
 }
 
@@ -83,11 +86,16 @@ void InputBox::replaceRange(int start, int count, const QString& text, int forma
         return;
     m_doc.replace(start, count, insert, format);
     m_layout.relayoutEdit(m_doc, start, count, int(insert.size()));
+    const int oldCaret = m_caret, oldAnchor = m_anchor;
     m_caret = m_anchor = start + int(insert.size());
     m_typingFormat = -1;
+    if (oldCaret != oldAnchor)
+        updateRange(qMin(oldCaret, oldAnchor), qAbs(oldCaret - oldAnchor));
+    else
+        updateRange(oldCaret, 0);
     updateScrollBars();
     ensureVisible();
-    viewport()->update();
+    updateFrom(qMax(0, start - 1));
     emit Change();
     emit SelChange();
 }
@@ -103,11 +111,13 @@ void InputBox::setCaretAndAnchor(int caret, int anchor) {
     anchor = std::clamp(anchor, 0, m_doc.length());
     if (caret == m_caret && anchor == m_anchor)
         return;
+    const int oldS = qMin(m_caret, m_anchor), oldE = qMax(m_caret, m_anchor);
     m_caret = caret;
     m_anchor = anchor;
     m_typingFormat = -1;
     restartBlink();
-    viewport()->update();
+    updateRange(oldS, oldE - oldS);
+    updateRange(selStart(), selLength());
     emit SelChange();
 }
 
@@ -188,7 +198,7 @@ void InputBox::setCharColor(int pos, int count, const QColor& color) {
     if (count <= 0)
         return;
     m_doc.changeFormat(pos, count, [&](CharFormat& f) { f.color = color; });
-    viewport()->update();  // colour does not change the layout
+    updateRange(pos, count);  // colour does not change the layout
 }
 
 QColor InputBox::colorAt(int pos) const {
@@ -227,10 +237,30 @@ void InputBox::setBackgroundColor(const QColor& color) {
 }
 
 void InputBox::setHighlight(int start, int count, const QColor& background) {
+    if (start == m_highlightStart && count == m_highlightCount && background == m_highlightColor)
+        return;
+    updateRange(m_highlightStart, m_highlightCount);
     m_highlightStart = start;
     m_highlightCount = count;
     m_highlightColor = background;
-    viewport()->update();
+    updateRange(start, count);
+}
+
+void InputBox::updateRange(int pos, int count) {
+    if (count > 400) {
+        viewport()->update();
+        return;
+    }
+    pos = std::clamp(pos, 0, m_doc.length());
+    const int end = std::clamp(pos + count, 0, m_doc.length());
+    const QRect a = charRect(pos), b = charRect(end);
+    viewport()->update(QRect(0, qMin(a.top(), b.top()) - 1, viewport()->width(),
+                             qAbs(b.bottom() - a.top()) + a.height() + 2));
+}
+
+void InputBox::updateFrom(int pos) {
+    const QRect a = charRect(qMin(pos, m_doc.length()));
+    viewport()->update(QRect(0, a.top() - 1, viewport()->width(), viewport()->height() - a.top() + 1));
 }
 
 // --- behaviour ---------------------------------------------------------------------------
@@ -544,8 +574,10 @@ void InputBox::paintEvent(QPaintEvent* e) {
     p.fillRect(e->rect(), m_background.isValid() ? m_background : palette().base().color());
     const LineMetrics lm = lineMetrics(m_doc, m_defaultFormat.font);
     const QPoint off = contentOffset();
-    const int firstLine = std::clamp(int((off.y() - kMargin) / lm.height), 0, m_layout.lineCount() - 1);
-    const int lastLine = std::clamp(int((off.y() + viewport()->height()) / lm.height) + 1, 0, m_layout.lineCount() - 1);
+    // Only the lines the exposed area touches.
+    const QRect exposed = e->rect();
+    const int firstLine = std::clamp(int((off.y() + exposed.top() - kMargin) / lm.height), 0, m_layout.lineCount() - 1);
+    const int lastLine = std::clamp(int((off.y() + exposed.bottom() - kMargin) / lm.height) + 1, 0, m_layout.lineCount() - 1);
     const int selS = selStart(), selE = selStart() + selLength();
     const int hlS = m_highlightStart, hlE = m_highlightStart + m_highlightCount;
     const QPalette& pal = palette();
@@ -683,7 +715,7 @@ void InputBox::timerEvent(QTimerEvent* e) {
     QAbstractScrollArea::timerEvent(e);
 }
 
-void InputBox::scrollContentsBy(int, int) { viewport()->update(); }
+void InputBox::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }
 
 void InputBox::relayoutFrom(int pos) {
     m_layout.relayoutEdit(m_doc, pos, 0, 0);

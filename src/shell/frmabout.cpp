@@ -13,7 +13,6 @@
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
-constexpr int kLaidOutWidth = 392;
 constexpr int kHeight = 180;
 } // namespace
 
@@ -24,13 +23,14 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | 
 
     auto* credit = new QLabel(QStringLiteral("键途 —— 英文指法 · 五笔 86/98 · 速度测试 · 打字游戏"), this);
     credit->setObjectName("creditLabel");
-    credit->setGeometry(14, 128, 270, 40);
+    credit->setGeometry(14, 140, 246, 36);
     credit->setWordWrap(true);
     credit->setStyleSheet("color: #3a3a3a; background: transparent;");
 
     Command1 = new QPushButton(QStringLiteral("确定"), this);
     Command1->setObjectName("Command1");
-    Command1->setGeometry(kLaidOutWidth - 100, kHeight - 42, 84, 28);
+    // The opening stops once the window is wider than 366 pixels: everything sits inside that.
+    Command1->setGeometry(272, kHeight - 38, 84, 28);
     Command1->setDefault(true);
     Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);

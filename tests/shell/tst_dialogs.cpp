@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "shell/frmabout.h"
 #include "shell/ready.h"
 #include "shell/typebox.h"
 #include "testenv.h"
@@ -15,6 +16,7 @@ private slots:
     void twoButtonModeIgnoresMiddle();
     void readyClosesOnEnterOnly();
     void withoutLibraryStillAnswers();
+    void aboutGrowsAndShrinks();
 };
 
 // Runs the box modally and acts on it from inside its event loop.
@@ -112,6 +114,23 @@ void DialogsTest::withoutLibraryStillAnswers() {
     const qint32 got = runBox(7, [](typebox* b) { QTest::keyClick(b, Qt::Key_Return); });
     QCOMPARE(got, 6);
     QCOMPARE(messages.texts(), QStringList({"mybmp.dll文件不存在！", "mybmp.dll文件不存在！"}));
+}
+
+void DialogsTest::aboutGrowsAndShrinks() {
+    TestProgramFolder folder;
+    frmAbout about;
+    QCOMPARE(about.widthTwips(), 0);
+    const int startLeft = about.leftTwips();
+    about.show();
+    QTRY_VERIFY(!about.opening());
+    QCOMPARE(about.widthTwips(), 5500);  // 11 steps of 500 twips: just over 366 pixels
+    QCOMPARE(about.leftTwips(), startLeft - 11 * 250);
+    // A close while wide is refused and starts the shrinking; it then closes by itself.
+    QVERIFY(!about.close());
+    QVERIFY(about.closingAnimation());
+    QVERIFY(about.isVisible());
+    QTRY_VERIFY(!about.isVisible());
+    QCOMPARE(about.widthTwips(), 1);
 }
 
 QTEST_MAIN(DialogsTest)

@@ -9,6 +9,7 @@
 #include <QDBusVariant>
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -90,7 +91,6 @@ public:
     QList<KeyboardLayout> layouts() override {
         QList<KeyboardLayout> out;
         QHash<QString, QString> longNames;
-        QStringList order;
         const QVariant engines = property(QStringLiteral("Engines"));
         if (engines.canConvert<QDBusArgument>()) {
             const QDBusArgument arg = engines.value<QDBusArgument>();
@@ -105,13 +105,15 @@ public:
                 desc >> type >> attachments >> engineName >> longName >> description;
                 desc.endStructure();
                 longNames.insert(engineName, longName + " " + description);
-                order << engineName;
             }
             arg.endArray();
         }
-        // The user's own list is the preloaded engines; without it, every engine known.
-        const QStringList preload = property(QStringLiteral("PreloadEngines")).toStringList();
-        for (const QString& engine : preload.isEmpty() ? order : preload) {
+        // The user's own list is the preloaded engines of the ibus settings; without one,
+        // only the plain layout counts.
+        QStringList preload = preloadEngines();
+        if (preload.isEmpty())
+            preload << QStringLiteral("xkb:us::eng");
+        for (const QString& engine : preload) {
             const bool plain = engine.startsWith(QStringLiteral("xkb:"));
             QString description = longNames.value(engine, engine);
             // Table engines name themselves in Chinese only under a Chinese locale.
@@ -131,6 +133,28 @@ public:
     }
 
 private:
+    // The engine list the user chose, from the ibus settings (gsettings).
+    static QStringList preloadEngines() {
+        const QString exe = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
+        if (exe.isEmpty())
+            return {};
+        QProcess p;
+        p.start(exe, {QStringLiteral("get"), QStringLiteral("org.freedesktop.ibus.general"),
+                      QStringLiteral("preload-engines")});
+        if (!p.waitForFinished(2000)) {
+            p.kill();
+            p.waitForFinished(500);
+            return {};
+        }
+        // A GVariant string array: ['xkb:us::eng', 'table:wubi-jidian86'] or @as []
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        QStringList engines;
+        static const QRegularExpression item(QStringLiteral("'([^']*)'"));
+        for (auto it = item.globalMatch(out); it.hasNext();)
+            engines << it.next().captured(1);
+        return engines;
+    }
+
     QVariant property(const QString& name) {
         QDBusMessage m = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.IBus"), QStringLiteral("/org/freedesktop/IBus"),

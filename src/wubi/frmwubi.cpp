@@ -132,17 +132,19 @@ void frmWubi::buildControls() {
 
     Label3 = new QLabel(QStringLiteral("编码："), this);
     Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(heiti(12));
     Label3->setGeometry(24, 216, 500, 24);
     Label3->hide();
 
     Label1 = new QLabel(QStringLiteral("字根拆分："), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(24, 246, 90, 24);
+    Label1->setFont(heiti(12));
+    Label1->setGeometry(24, 246, 110, 24);
     Label1->hide();
 
     Picture2 = new PictureBox(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(114, 249, 4 * kRadicalCell, kRadicalCell);
+    Picture2->setGeometry(134, 249, 4 * kRadicalCell, kRadicalCell);
     Picture2->hide();
 
     Picture1 = new PictureBox(this);

@@ -59,6 +59,8 @@ private slots:
         m_folder->writeFile("wb98.dat", QByteArray(kTable98));
         RestoreWubiData(WubiDataSnapshot());
         Settings.WuBi.Wb86 = 1;
+        Settings.SysPara.Music = 1;
+        Settings.SysPara.MusicEffect = 1;
         QVERIFY(LoadWubiTables());
         useFixtureLists();
         m_sounds.clear();

@@ -10,6 +10,7 @@ const fs = require('fs');
 const path = require('path');
 const src = require('./lib/sources');
 const lists = require('./lib/lists');
+const splits = require('./lib/splits');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const report = [];
@@ -62,16 +63,6 @@ function main() {
     say(`86 rime vs wubizixing.cin disagreements: ${disagree.length}${disagree.length ? ' (rime kept) ' + disagree.join('; ') : ''}`);
     say(`98 competing codes resolved: ${[...CHOICES_98].map(([c, p]) => `${c} ${p.code}`).join(', ')}`);
 
-    // ---- tables ----
-    for (const [ver, codes] of [[86, codes86], [98, codes98]]) {
-        const lines = [];
-        for (const { ch } of hanzi) {
-            if (!codes.has(ch)) continue;
-            lines.push(ch + codes.get(ch));
-        }
-        writeText(`assets/program/wb${ver}.dat`, lines.join('\r\n') + '\r\n');
-        say(`wb${ver}.dat: ${lines.length} entries`);
-    }
     // ---- practice lists ----
     const inGb = new Set(hanzi.map((h) => h.ch));
     const order = new Map(hanzi.map((h, i) => [h.ch, i]));
@@ -107,11 +98,67 @@ function main() {
         say(`${ver} lists: level 2 ${[...l2[ver]].length} (${[...l2[ver]].slice(0, 15).join('')}...), ` +
             `level 3 ${[...l34.l3].length}, level 4 ${[...l34.l4].length}, words ${size.two}/${size.three}/${size.four}`);
     }
+    // ---- radical splits and tables ----
+    const decomp = splits.loadDecomp();
+    const listed = (ver) => new Set([...Object.values(out[ver]).join('')]);
+    for (const [ver, codes] of [[86, codes86], [98, codes98]]) {
+        const dataDir = path.join(__dirname, 'data');
+        const chart = splits.readChart(path.join(dataDir, `radicals${ver}.txt`));
+        const splitter = new splits.Splitter(path.join(dataDir, `radicals${ver}.txt`), decomp);
+        const reviewed = splits.readReviewed(path.join(dataDir, `reviewed${ver}.txt`));
+        const inLists = listed(ver);
+        const count = { proposed: 0, reviewed: 0, unknown: 0, unknownListed: 0 };
+        const unknownListed = [];
+        const lines = [];
+        for (const { ch } of hanzi) {
+            const code = codes.get(ch);
+            if (!code) continue;
+            let digits = null;
+            const rv = reviewed.get(ch);
+            if (rv) {
+                if (rv.code !== code) throw new Error(`reviewed${ver}.txt: ${ch} has code ${code}, not ${rv.code}`);
+                if (rv.digits !== null) {
+                    checkDigits(ver, ch, code, rv.digits, chart);
+                    digits = rv.digits;
+                    count.reviewed++;
+                }
+            } else {
+                const p = splitter.propose(ch, code);
+                if (p) { digits = p.digits; count.proposed++; }
+            }
+            if (digits === null) {
+                count.unknown++;
+                if (inLists.has(ch)) unknownListed.push(ch);
+                lines.push(ch + code);
+            } else {
+                lines.push(ch + [...code].map((l, i) => l + digits[i]).join(''));
+            }
+        }
+        writeText(`assets/program/wb${ver}.dat`, lines.join('\r\n') + '\r\n');
+        say(`wb${ver}.dat: ${lines.length} entries; splits proposed ${count.proposed}, reviewed ${count.reviewed}, ` +
+            `unknown ${count.unknown} (letters only), of which in the practice lists ${unknownListed.length}`);
+        if (process.argv.includes('--unknown')) {
+            fs.writeFileSync(path.join(require('os').tmpdir(), `wubi-unknown${ver}.txt`), unknownListed.join(''));
+        }
+    }
+
     const cpp = lists.cppSources(out);
     writeText('src/wubi/practicelists_data.h', cpp.header);
     writeText('src/wubi/practicelists_data.cpp', cpp.body);
 
     console.log(report.join('\n'));
+}
+
+// A reviewed split must give every code letter a radical that exists on its key.
+function checkDigits(ver, ch, code, digits, chart) {
+    if (digits.length !== code.length) throw new Error(`reviewed${ver}.txt: ${ch} needs ${code.length} digits`);
+    const perKey = new Map();
+    for (const { key } of chart.values()) perKey.set(key, (perKey.get(key) || 0) + 1);
+    [...code].forEach((l, i) => {
+        if (Number(digits[i]) >= (perKey.get(l) || 0)) {
+            throw new Error(`reviewed${ver}.txt: ${ch} digit ${digits[i]} is past the radicals of key ${l}`);
+        }
+    });
 }
 
 function writeText(rel, text) {

@@ -111,7 +111,8 @@ void frmWbDict::ShowCode() {
 
     Settings.WuBi.Wb86 = m_version == 86 ? 1 : 0;
     QString code;
-    if (LoadWubiTables()) {
+    const bool asked = LoadWubiTables();
+    if (asked) {
         code = WubiWordCode(txtHz->text(), (m_version == 86 ? pic86 : pic98)->image(), picZg);
     } else {
         picZg->clearPicture();
@@ -122,6 +123,8 @@ void frmWbDict::ShowCode() {
     Settings.WuBi.Wb86 = configured;
     if (!LoadWubiTables(false)) {
         RestoreWubiData(before);
+        // Asked for the configured version itself: its missing file has just been reported.
+        if (!asked && (configured != 0) == (m_version == 86)) return;
         const int wanted = configured != 0 ? 86 : 98;
         const QString file = configured != 0 ? QStringLiteral("wb86.dat") : QStringLiteral("wb98.dat");
         const int kept = LoadedWubiVersion();

@@ -375,6 +375,12 @@ private slots:
         QVERIFY(WubiTableText.isEmpty() && KeyRhymes.isEmpty());
         QCOMPARE(Settings.WuBi.Wb86, qint16(1));
 
+        // Asking for the configured version whose file is missing: told once.
+        m_messages->entries.clear();
+        d->lookUp(86);
+        QCOMPARE(m_messages->texts(), QStringList{QStringLiteral("字根文件不存在")});
+        QCOMPARE(txtCode->text(), QString());
+
         QTest::mouseClick(d->findChild<QPushButton*>("Command3"), Qt::LeftButton);
         QTRY_VERIFY(d.isNull());
     }

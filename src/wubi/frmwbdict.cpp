@@ -1,0 +1,138 @@
+#include "wubi/frmwbdict.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "services/picturelib.h"
+#include "shell/formregistry.h"
+#include "shell/messages.h"
+#include "shell/picturebox.h"
+#include "shell/settings.h"
+#include "wubi/wubidata.h"
+
+JIANTU_REGISTER_FORM("frmWbDict", frmWbDict);
+
+namespace {
+
+const QColor kBackground(255, 224, 192);
+const QColor kCaption(0, 0, 192);
+
+QString versionName(int version) {
+    return version == 86 ? QStringLiteral("86版") : QStringLiteral("98版");
+}
+
+} // namespace
+
+frmWbDict::frmWbDict(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmWbDict"));
+    setWindowTitle(QStringLiteral("五笔字典"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBackground);
+    setPalette(pal);
+    setFixedSize(480, 150);
+
+    auto caption = [this](const QString& name, const QString& text, const QRect& at, bool blue) {
+        QLabel* l = new QLabel(text, this);
+        l->setObjectName(name);
+        l->setGeometry(at);
+        if (blue) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, kCaption);
+            l->setPalette(p);
+        }
+        return l;
+    };
+    Label1 = caption(QStringLiteral("Label1"), QStringLiteral("输入汉字"), QRect(20, 20, 76, 24), false);
+    lblCode = caption(QStringLiteral("lblCode"), QStringLiteral("五笔编码"), QRect(20, 66, 76, 24), true);
+    Label2 = caption(QStringLiteral("Label2"), QStringLiteral("字根拆分"), QRect(20, 108, 76, 24), true);
+
+    txtHz = new QLineEdit(this);
+    txtHz->setObjectName(QStringLiteral("txtHz"));
+    txtHz->setMaxLength(1);
+    QFont big = txtHz->font();
+    big.setPointSize(14);
+    txtHz->setFont(big);
+    txtHz->setGeometry(100, 14, 48, 34);
+    txtHz->setAlignment(Qt::AlignCenter);
+
+    Command1 = new QPushButton(QStringLiteral("86编码"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(170, 14, 88, 32);
+    Command2 = new QPushButton(QStringLiteral("98编码"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(268, 14, 88, 32);
+    Command3 = new QPushButton(QStringLiteral("取 消"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setGeometry(366, 14, 88, 32);
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
+    Command3->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, [this] { lookUp(86); });
+    connect(Command2, &QPushButton::clicked, this, [this] { lookUp(98); });
+    connect(Command3, &QPushButton::clicked, this, &QDialog::close);
+
+    txtCode = new QLineEdit(this);
+    txtCode->setObjectName(QStringLiteral("txtCode"));
+    txtCode->setReadOnly(true);
+    txtCode->setGeometry(100, 62, 120, 30);
+
+    picZg = new PictureBox(this);
+    picZg->setObjectName(QStringLiteral("picZg"));
+    picZg->setBackgroundColor(kBackground);
+    picZg->setGeometry(100, 111, 4 * kRadicalCell, kRadicalCell);
+    picZg->clearPicture();
+
+    pic86 = new PictureBox(this);
+    pic86->setObjectName(QStringLiteral("pic86"));
+    pic86->setPicture(FormPicture(QStringLiteral("radicalgrid86")));
+    pic86->hide();
+    pic98 = new PictureBox(this);
+    pic98->setObjectName(QStringLiteral("pic98"));
+    pic98->setPicture(FormPicture(QStringLiteral("radicalgrid98")));
+    pic98->hide();
+}
+
+void frmWbDict::lookUp(int version) {
+    m_version = version == 98 ? 98 : 86;
+    ShowCode();
+}
+
+void frmWbDict::ShowCode() {
+    const qint16 configured = Settings.WuBi.Wb86;
+    // What the rest of the program works with, put back should the configured version's
+    // tables fail to load again.
+    const WubiDataSnapshot before = SaveWubiData();
+
+    Settings.WuBi.Wb86 = m_version == 86 ? 1 : 0;
+    QString code;
+    const bool asked = LoadWubiTables();
+    if (asked) {
+        code = WubiWordCode(txtHz->text(), (m_version == 86 ? pic86 : pic98)->image(), picZg);
+    } else {
+        picZg->clearPicture();
+        picZg->update();
+    }
+    txtCode->setText(code);
+
+    Settings.WuBi.Wb86 = configured;
+    if (!LoadWubiTables(false)) {
+        RestoreWubiData(before);
+        // Asked for the configured version itself: its missing file has just been reported.
+        if (!asked && (configured != 0) == (m_version == 86)) return;
+        const int wanted = configured != 0 ? 86 : 98;
+        const QString file = configured != 0 ? QStringLiteral("wb86.dat") : QStringLiteral("wb98.dat");
+        const int kept = LoadedWubiVersion();
+        const QString keptText = kept == 0
+            ? QStringLiteral("目前没有载入任何五笔码表，五笔练习和编码提示暂不可用。")
+            : QStringLiteral("程序继续使用查询前载入的%1码表。").arg(versionName(kept));
+        ShowMessage(this, QMessageBox::Warning, QStringLiteral("系统提示"),
+                    QStringLiteral("字根文件 %1 不存在，无法重新载入当前设置的%2码表。\n%3")
+                        .arg(file, versionName(wanted), keptText));
+    }
+}

@@ -1,0 +1,182 @@
+// The shipped Wubi data: both code tables, the built-in lists, the radical charts and the
+// pictures agree with each other and with the rules that read them.
+#include <QtTest>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include "services/picturelib.h"
+#include "shell/picturebox.h"
+#include "shell/settings.h"
+#include "testenv.h"
+#include "wubi/wubidata.h"
+
+namespace {
+
+// Every character of the two levels of GB2312.
+QString gb2312Hanzi() {
+    QByteArray bytes;
+    for (int lead = 0xB0; lead <= 0xF7; ++lead)
+        for (int trail = 0xA1; trail <= 0xFE; ++trail) {
+            if (lead == 0xD7 && trail > 0xF9) continue;
+            bytes.append(char(lead)).append(char(trail));
+        }
+    return QStringDecoder("GB18030").decode(bytes);
+}
+
+// The zone order of the keys: G F D S A, H J K L M, T R E W Q, Y U I O P, N B V C X.
+int zoneRank(QChar key) { return QStringLiteral("gfdsahjklmtrewqyuiopnbvcx").indexOf(key); }
+
+struct Sizes {
+    int level1, level2, level3, level4, two, three, four;
+    const char16_t* level2Start;
+    const char16_t* twoStart;
+    const char16_t* threeStart;
+    const char16_t* fourStart;
+};
+
+} // namespace
+
+class TestWubiShipped : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        m_folder = std::make_unique<TestProgramFolder>(true);
+        m_folder->copyFromProgram("wb86.dat");
+        m_folder->copyFromProgram("wb98.dat");
+    }
+
+    void tables_data() {
+        QTest::addColumn<int>("wb86");
+        QTest::newRow("86") << 1;
+        QTest::newRow("98") << 0;
+    }
+    void tables() {
+        QFETCH(int, wb86);
+        Settings.WuBi.Wb86 = qint16(wb86);
+        MessageRecorder messages;
+        QVERIFY(LoadWubiTables());
+        QVERIFY(messages.entries.isEmpty());
+
+        // Grammar: a head, then one to four code letters, each with or without its digit.
+        static const QRegularExpression entry(QStringLiteral("^([^\\x00-\\x7f])((?:[a-y][0-9]?){1,4})$"));
+        QHash<QChar, QString> codes;
+        const QStringList tokens = WubiTableText.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        for (const QString& token : tokens) {
+            const auto m = entry.match(token);
+            QVERIFY2(m.hasMatch(), qPrintable("bad entry: " + token));
+            const QChar head = m.captured(1).at(0);
+            QVERIFY2(!codes.contains(head), qPrintable(QString("twice: ") + head));
+            QString letters, digits;
+            for (QChar c : m.captured(2)) {
+                if (c.isDigit()) {
+                    // The digit names a cell of the key's row in the radical picture.
+                    const int key = letters.back().unicode() - 'a';
+                    QVERIFY2(c.unicode() - '0' < RadicalCounts.at(key), qPrintable(token));
+                    digits += c;
+                } else {
+                    letters += c;
+                }
+            }
+            codes.insert(head, letters);
+            // The lookup reads the same code.
+            QString gotDigits;
+            QCOMPARE(LookupWubiChar(QString(head), &gotDigits), letters);
+            QCOMPARE(gotDigits, digits);
+        }
+        const QString all = gb2312Hanzi();
+        QCOMPARE(all.size(), 6763);
+        for (QChar c : all) QVERIFY2(codes.contains(c), qPrintable(QString("missing ") + c));
+
+        // The first-level characters in key order; the second-level ones in zone order of
+        // their first two keys, one per pair; every list item has a code.
+        QCOMPARE(Level1Chars, QStringLiteral("工了以在有地一上不是中国同民为这我的要和产发人经主"));
+        int lastPair = -1;
+        for (QChar c : Level2Chars) {
+            const QString code = codes.value(c);
+            QVERIFY2(code.size() >= 2, qPrintable(QString(c)));
+            const int pair = zoneRank(code.at(0)) * 25 + zoneRank(code.at(1));
+            QVERIFY2(pair > lastPair, qPrintable(QString("order or repeat at ") + c));
+            lastPair = pair;
+        }
+        for (const QString& list : {Level3Chars, Level4Chars, TwoCharWords, ThreeCharWords, FourCharWords})
+            for (QChar c : list) QVERIFY2(codes.contains(c), qPrintable(QString("no code: ") + c));
+
+    }
+
+    void listSizes_data() { tables_data(); }
+    void listSizes() {
+        QFETCH(int, wb86);
+        Settings.WuBi.Wb86 = qint16(wb86);
+        QVERIFY(LoadWubiTables());
+        const Sizes s = wb86
+            ? Sizes{25, 604, 1000, 375, 515, 130, 33, u"五于天末开下理事画现玫珠表珍列",
+                    u"茶具荡漾东风范畴工业工艺共同恭喜", u"工商业世界观基本功劳动者董事长",
+                    u"东施效颦工作人员劳民伤财莫名其妙"}
+            : Sizes{25, 611, 1000, 375, 501, 170, 201, u"五于天末开下理事画现表珍玉与妻",
+                    u"游客比分不灵点燃来函年份较长后续", u"总人口商检局污染物最低点新发现",
+                    u"政治问题开放城市第二阶段革命斗争"};
+        QCOMPARE(Level2Chars.size(), s.level2);
+        QVERIFY(Level2Chars.startsWith(QString::fromUtf16(s.level2Start)));
+        QCOMPARE(Level3Chars.size(), s.level3);
+        QVERIFY(Level3Chars.startsWith(QStringLiteral("挨癌蔼碍隘暧鞍按案昂")));
+        QCOMPARE(Level4Chars.size(), s.level4);
+        QVERIFY(Level4Chars.startsWith(QStringLiteral("矮岸饱辈贝逼毙壁婊飑")));
+        QCOMPARE(TwoCharWords.size(), s.two * 2);
+        QVERIFY(TwoCharWords.startsWith(QString::fromUtf16(s.twoStart)));
+        QCOMPARE(ThreeCharWords.size(), s.three * 3);
+        QVERIFY(ThreeCharWords.startsWith(QString::fromUtf16(s.threeStart)));
+        QCOMPARE(FourCharWords.size(), s.four * 4);
+        QVERIFY(FourCharWords.startsWith(QString::fromUtf16(s.fourStart)));
+    }
+
+    void radicalChartsAndPictures_data() { tables_data(); }
+    void radicalChartsAndPictures() {
+        QFETCH(int, wb86);
+        Settings.WuBi.Wb86 = qint16(wb86);
+        QVERIFY(LoadWubiTables());
+        QFile chart(QStringLiteral(JIANTU_SOURCE_DIR "/tools/wubi/data/radicals%1.txt")
+                        .arg(wb86 ? 86 : 98));
+        QVERIFY(chart.open(QIODevice::ReadOnly | QIODevice::Text));
+        int rows = 0;
+        for (const QString& line : QString::fromUtf8(chart.readAll()).split('\n')) {
+            const QStringList parts = line.trimmed().split(' ', Qt::SkipEmptyParts);
+            if (parts.isEmpty() || parts[0].startsWith('#')) continue;
+            const int key = parts[0].at(0).toLower().unicode() - 'a';
+            QCOMPARE(parts.size() - 1, RadicalCounts.at(key));
+            ++rows;
+        }
+        QCOMPARE(rows, 25);
+
+        const QString v = wb86 ? "86" : "98";
+        QCOMPARE(FormPicture("radicalgrid" + v).size(), QSize(180, 450));
+        QCOMPARE(FormPicture("wubikeys" + v).size(), QSize(625, 225));
+    }
+
+    void wordShowsItsRadicals_data() { tables_data(); }
+    void wordShowsItsRadicals() {
+        QFETCH(int, wb86);
+        Settings.WuBi.Wb86 = qint16(wb86);
+        QVERIFY(LoadWubiTables());
+        const QPixmap grid = FormPicture(wb86 ? "radicalgrid86" : "radicalgrid98");
+        // The code display of a word shows its code and one radical cell per letter.
+        PictureBox box;
+        box.resize(4 * kRadicalCell, kRadicalCell);
+        QCOMPARE(WubiWordCode(QStringLiteral("中国"), grid, &box), QStringLiteral("khlg"));
+        const QImage drawn = box.image().toImage();
+        for (int slot = 0; slot < 4; ++slot) {
+            bool inked = false;
+            for (int y = 0; y < kRadicalCell && !inked; ++y)
+                for (int x = 0; x < kRadicalCell && !inked; ++x)
+                    inked = drawn.pixelColor(slot * kRadicalCell + x, y).alpha() != 0;
+            QVERIFY2(inked, qPrintable(QString("no radical in slot %1").arg(slot)));
+        }
+    }
+
+private:
+    std::unique_ptr<TestProgramFolder> m_folder;
+};
+
+QTEST_MAIN(TestWubiShipped)
+#include "tst_wubishipped.moc"

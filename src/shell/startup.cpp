@@ -8,6 +8,7 @@
 #include "shell/frmmain.h"
 #include "shell/settings.h"
 #include "shell/splash.h"
+#include "wubi/wubidata.h"
 
 namespace {
 template <typename F>
@@ -22,6 +23,7 @@ void step(F&& f) {
 
 void StartProgram() {
     step([] { LoadSettings(); });
+    step([] { LoadWubiTables(); });
     splash* sp = nullptr;
     step([&] {
         sp = new splash;

@@ -64,7 +64,6 @@ QString RecordRowText(const QString& firstCell, const TestRecord& r) {
 }
 
 frmTestRec::frmTestRec(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("打字成绩"));
     setMouseTracking(true);
 

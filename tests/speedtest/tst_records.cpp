@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "shell/apppaths.h"
+#include "shell/mainwindow_access.h"
 #include "shell/picturebox.h"
 #include "speedtest/frmtestrec.h"
 #include "speedtest/records.h"
@@ -62,6 +63,7 @@ private slots:
     void viewerEmptyStore();
     void viewerExternalOnly();
     void viewerTabs();
+    void viewerOpensFromTheMenu();
 };
 
 void TestRecords::fourReads() {
@@ -267,6 +269,18 @@ void TestRecords::viewerTabs() {
     QCOMPARE(viewer.tabAt(QPoint(13, 12)), 1);
     QTest::mouseClick(&viewer, Qt::LeftButton, {}, QPoint(300, 200));
     QCOMPARE(viewer.selectedTab(), 2);
+}
+
+void TestRecords::viewerOpensFromTheMenu() {
+    TestProgramFolder folder;
+    addAll({rec("A", "30.00", 30, "90.00%", "2024-01-01", "01:00:00")});
+    MessageRecorder messages;
+    QPointer<QWidget> w = OpenPracticeWindow("frmTestRec");
+    QVERIFY(qobject_cast<frmTestRec*>(w.data()));
+    QCOMPARE(w->windowTitle(), QString("打字成绩"));
+    QVERIFY(messages.entries.isEmpty());
+    CloseWindow(w);
+    QTRY_VERIFY(w.isNull());
 }
 
 QTEST_MAIN(TestRecords)

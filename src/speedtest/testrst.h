@@ -1,0 +1,51 @@
+// The result window of a speed test: shows TestResult, offers a user name, and saves the
+// result to the records store, prints the window, or closes without saving.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class PictureBox;
+
+class TestRst : public QDialog {
+    Q_OBJECT
+public:
+    explicit TestRst(QWidget* parent = nullptr);
+
+    // The three picture buttons, 1 save, 2 print, 3 close; 0 for none.
+    int buttonAt(const QPoint& p) const;
+
+    // The actions of the three buttons.
+    // Save: an empty (trimmed) name does nothing. A failure of the records store is told to
+    // the user and the window stays open; returns whether the result was stored.
+    bool save();
+    // Prints an image of the window on the default printer; tells the user when it cannot.
+    // Returns whether it was printed. The window stays open.
+    bool print();
+    void closeWithoutSaving();
+
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    PictureBox* Picture1 = nullptr;
+    PictureBox* Picture2 = nullptr;
+    PictureBox* Picture3 = nullptr;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void showButtonsFor(const QPoint& p);
+    PictureBox* button(int i) const;
+    void press(int i);
+};
+
+// Shows the result window modal for TestResult, centred on the main window; returns when
+// it closes. The test windows call this at the end of a test.
+void ShowTestResult(QWidget* parent = nullptr);

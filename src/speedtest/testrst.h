@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -45,6 +47,13 @@ private:
     PictureBox* button(int i) const;
     void press(int i);
 };
+
+// Printing an image of a window. The default sends it to the system's default printer and
+// returns false when there is no printer or it cannot be started. Tests replace it;
+// nullptr restores the default.
+using WindowPrinter = std::function<bool(const QImage& image)>;
+void SetWindowPrinter(WindowPrinter printer);
+bool PrintWindowImage(const QImage& image);
 
 // Shows the result window modal for TestResult, centred on the main window; returns when
 // it closes. The test windows call this at the end of a test.

@@ -1,0 +1,220 @@
+#include "speedtest/frmtestrec.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+#include "services/picturelib.h"
+#include "shell/formregistry.h"
+#include "shell/messages.h"
+#include "shell/picturebox.h"
+#include "speedtest/gridformat.h"
+
+JIANTU_REGISTER_FORM("frmTestRec", frmTestRec);
+
+namespace {
+
+const int kTabTop = 11;
+const int kTabImageLefts[3] = {11, 215, 418};
+const int kTabSpotLefts[3] = {12, 215, 418};
+const int kRankingSize = 15;
+
+const QString kFormatRecords1 = QStringLiteral(
+    "^ 序列 |^     用户姓名      |>      打字速度      |^录入字数|>  正确率  |^         当前时间         ");
+const QString kFormatRecords2 = QStringLiteral(
+    "^ 序列 |^     用户姓名      |>      打字速度      |^录入字数|^  正确率  |^         当前时间         ");
+const QString kFormatRanking1 = QStringLiteral(
+    "^ 名次 |^     用户姓名      |>      打字速度      |^录入字数|>  正确率  |^         当前时间         ");
+const QString kFormatRanking2 = QStringLiteral(
+    "^ 名次 |^     用户姓名      |>      打字速度      |^录入字数|^  正确率  |^         时间         ");
+
+QTableWidget* makeGrid(QWidget* parent, const QRect& geometry) {
+    auto* grid = new QTableWidget(parent);
+    grid->setGeometry(geometry);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->setWordWrap(false);
+    grid->hide();
+    return grid;
+}
+
+// Sets up a grid from its format string; the speed header is centred in every grid, the
+// accuracy header where the column itself is right-aligned.
+void setUpGrid(QTableWidget* grid, const QString& format, bool centreAccuracyHeader) {
+    ApplyGridFormat(grid, format);
+    SetGridHeaderAlignment(grid, 2, Qt::AlignCenter);
+    if (centreAccuracyHeader)
+        SetGridHeaderAlignment(grid, 4, Qt::AlignCenter);
+}
+
+}  // namespace
+
+QString RecordRowText(const QString& firstCell, const TestRecord& r) {
+    const QString tab = QStringLiteral("\t");
+    return firstCell + tab + r.userName + tab + r.speed + QStringLiteral("字/分") + tab
+           + QString::number(r.wordNums) + tab + r.rate + tab + ShortDateText(r.curDate)
+           + QStringLiteral("  ") + LongTimeText(r.curTime);
+}
+
+frmTestRec::frmTestRec(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("打字成绩"));
+    setMouseTracking(true);
+
+    // The background draws the three tab headers at rest and the captions of the rankings.
+    const QPixmap background = FormPicture(QStringLiteral("frmtestrec"));
+    if (!background.isNull()) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, background.toImage().pixelColor(background.width() - 1,
+                                                                        background.height() - 1));
+        setPalette(pal);
+        setAutoFillBackground(true);
+        resize(background.size());
+        FormCanvas::of(this)->drawPixmap(QPoint(0, 0), background);
+    } else {
+        resize(632, 362);
+    }
+
+    PictureBox** images[3] = {&Picture1, &Picture2, &Picture3};
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new PictureBox(this);
+        *images[i] = box;
+        box->move(kTabImageLefts[i], kTabTop);
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the window
+        box->hide();
+    }
+    MSFG1 = makeGrid(this, QRect(15, 40, 598, 312));
+    MSFG2 = makeGrid(this, QRect(15, 38, 594, 312));
+    MSFG3 = makeGrid(this, QRect(15, 56, 597, 137));
+    MSFG4 = makeGrid(this, QRect(15, 209, 599, 138));
+
+    if (!m_store.open()) {
+        m_storeFailed = true;
+        ShowMessage(this, QMessageBox::Warning, QStringLiteral("错误提示"),
+                    QStringLiteral("无法打开打字成绩记录文件：\n%1\n%2")
+                        .arg(QDir::toNativeSeparators(m_store.path()), m_store.errorText()));
+    }
+    FillInternalRecords();
+    FillExternalRecords();
+    FillRankings();
+    m_store.close();  // the grids are filled once, when the window opens
+
+    for (int i = 0; i < 3; ++i)
+        PaintBoxBitmap(tabImage(i + 1), QStringLiteral("bgrecord%1").arg(i));
+    m_tab = 0;
+    selectTab(1);
+}
+
+PictureBox* frmTestRec::tabImage(int tab) const {
+    switch (tab) {
+    case 1: return Picture1;
+    case 2: return Picture2;
+    case 3: return Picture3;
+    default: return nullptr;
+    }
+}
+
+bool frmTestRec::readOrReport(RecordsRead read, QVector<TestRecord>* rows) {
+    rows->clear();
+    if (m_storeFailed)
+        return false;
+    if (m_store.read(read, rows))
+        return true;
+    m_storeFailed = true;
+    ShowMessage(this, QMessageBox::Warning, QStringLiteral("错误提示"),
+                QStringLiteral("读取打字成绩记录失败：\n%1").arg(m_store.errorText()));
+    return false;
+}
+
+void frmTestRec::fillRecords(QTableWidget* grid, RecordsRead read) {
+    QVector<TestRecord> rows;
+    const bool ok = readOrReport(read, &rows);
+    setUpGrid(grid, read == RecordsRead::InternalRecords ? kFormatRecords1 : kFormatRecords2,
+              read == RecordsRead::InternalRecords);
+    if (!ok || rows.isEmpty())
+        return;  // headers and one empty row
+    int n = int(rows.size());
+    for (const TestRecord& r : rows)
+        AddGridRow(grid, RecordRowText(QString::number(n--), r));
+    grid->removeRow(0);
+}
+
+void frmTestRec::FillInternalRecords() { fillRecords(MSFG1, RecordsRead::InternalRecords); }
+
+void frmTestRec::FillExternalRecords() { fillRecords(MSFG2, RecordsRead::ExternalRecords); }
+
+void frmTestRec::fillRanking(QTableWidget* grid, const QVector<TestRecord>& rows) {
+    for (int i = 0; i < rows.size() && i < kRankingSize; ++i)
+        AddGridRow(grid, RecordRowText(QStringLiteral("第%1名").arg(i + 1), rows[i]));
+    grid->removeRow(0);
+}
+
+void frmTestRec::FillRankings() {
+    setUpGrid(MSFG3, kFormatRanking1, true);
+    setUpGrid(MSFG4, kFormatRanking2, false);
+    if (m_storeFailed)
+        return;  // already told
+
+    QVector<TestRecord> rows;
+    if (!m_store.read(RecordsRead::InternalRanking, &rows)) {
+        ShowMessage(this, QMessageBox::Information, QStringLiteral("系统提示"),
+                    m_store.errorText());
+        return;
+    }
+    if (rows.isEmpty()) {
+        ShowMessage(this, QMessageBox::Information, QStringLiteral("系统提示"),
+                    QStringLiteral("没有打字记录"));
+        return;
+    }
+    fillRanking(MSFG3, rows);
+
+    if (!m_store.read(RecordsRead::ExternalRanking, &rows)) {
+        ShowMessage(this, QMessageBox::Information, QStringLiteral("系统提示"),
+                    m_store.errorText());
+        return;
+    }
+    if (rows.isEmpty())
+        return;
+    fillRanking(MSFG4, rows);
+}
+
+int frmTestRec::tabAt(const QPoint& p) const {
+    for (int tab = 1; tab <= 3; ++tab) {
+        const PictureBox* image = tabImage(tab);
+        const int left = kTabSpotLefts[tab - 1];
+        if (p.x() > left && p.x() < left + image->width() && p.y() > kTabTop
+            && p.y() < kTabTop + image->height())
+            return tab;
+    }
+    return 0;
+}
+
+void frmTestRec::selectTab(int tab) {
+    if (tab < 1 || tab > 3 || tab == m_tab)
+        return;
+    m_tab = tab;
+    for (int i = 1; i <= 3; ++i)
+        tabImage(i)->setVisible(i == tab);
+    MSFG1->setVisible(tab == 1);
+    MSFG2->setVisible(tab == 2);
+    MSFG3->setVisible(tab == 3);
+    MSFG4->setVisible(tab == 3);
+}
+
+void frmTestRec::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton)
+        selectTab(tabAt(e->position().toPoint()));
+    QWidget::mouseReleaseEvent(e);
+}
+
+void frmTestRec::mouseMoveEvent(QMouseEvent* e) {
+    const int tab = tabAt(e->position().toPoint());
+    setCursor(tab != 0 && tab != m_tab ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QWidget::mouseMoveEvent(e);
+}

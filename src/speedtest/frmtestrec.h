@@ -1,0 +1,51 @@
+// The records viewer (打字成绩): the saved test results on three tabs drawn on the
+// background - internal tests, external tests, and the rankings of both.
+#pragma once
+
+#include <QWidget>
+
+#include "speedtest/records.h"
+
+class PictureBox;
+class QTableWidget;
+
+class frmTestRec : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmTestRec(QWidget* parent = nullptr);
+
+    // The selected tab, 1 to 3.
+    int selectedTab() const { return m_tab; }
+    void selectTab(int tab);
+    // The tab whose header holds the point (window pixels), 0 for none.
+    int tabAt(const QPoint& p) const;
+
+    // The lit tab headers and the four grids.
+    PictureBox* Picture1 = nullptr;
+    PictureBox* Picture2 = nullptr;
+    PictureBox* Picture3 = nullptr;
+    QTableWidget* MSFG1 = nullptr;  // internal tests
+    QTableWidget* MSFG2 = nullptr;  // external tests
+    QTableWidget* MSFG3 = nullptr;  // ranking of internal tests
+    QTableWidget* MSFG4 = nullptr;  // ranking of external tests
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void FillInternalRecords();
+    void FillExternalRecords();
+    void FillRankings();
+    void fillRecords(QTableWidget* grid, RecordsRead read);
+    void fillRanking(QTableWidget* grid, const QVector<TestRecord>& rows);
+    bool readOrReport(RecordsRead read, QVector<TestRecord>* rows);
+    PictureBox* tabImage(int tab) const;
+
+    RecordsStore m_store;
+    bool m_storeFailed = false;  // told once; the remaining grids stay empty
+    int m_tab = 1;
+};
+
+// One grid row: the first cell, then the record's cells, separated by TAB characters.
+QString RecordRowText(const QString& firstCell, const TestRecord& record);

@@ -1,0 +1,69 @@
+#include "speedtest/gridformat.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableWidget>
+
+static constexpr int kAlignmentRole = Qt::UserRole + 1;
+
+QVector<GridColumn> ParseGridFormat(const QString& format) {
+    QVector<GridColumn> columns;
+    for (const QString& part : format.split(QLatin1Char('|'))) {
+        GridColumn c{part, Qt::AlignLeft | Qt::AlignVCenter};
+        if (!part.isEmpty()) {
+            const QChar mark = part.at(0);
+            if (mark == QLatin1Char('^'))
+                c.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+            else if (mark == QLatin1Char('>'))
+                c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+            if (mark == QLatin1Char('^') || mark == QLatin1Char('>') || mark == QLatin1Char('<'))
+                c.header = part.mid(1);
+        }
+        columns.push_back(c);
+    }
+    return columns;
+}
+
+int GridColumnWidth(const QFontMetrics& metrics, const QString& header) {
+    // The header's own width plus the cell's margins on both sides.
+    return metrics.horizontalAdvance(header) + 10;
+}
+
+void ApplyGridFormat(QTableWidget* grid, const QString& format) {
+    const QVector<GridColumn> columns = ParseGridFormat(format);
+    grid->clear();
+    grid->setRowCount(0);
+    grid->setColumnCount(int(columns.size()));
+    const QFontMetrics metrics(grid->horizontalHeader()->font());
+    for (int i = 0; i < columns.size(); ++i) {
+        auto* item = new QTableWidgetItem(columns[i].header);
+        item->setTextAlignment(columns[i].alignment);
+        item->setData(kAlignmentRole, int(columns[i].alignment));
+        grid->setHorizontalHeaderItem(i, item);
+        grid->setColumnWidth(i, GridColumnWidth(metrics, columns[i].header));
+    }
+    grid->setRowCount(1);  // the grid's one initial empty row
+}
+
+void AddGridRow(QTableWidget* grid, const QString& rowText) {
+    const QStringList cells = rowText.split(QLatin1Char('\t'));
+    const int row = grid->rowCount();
+    grid->insertRow(row);
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        auto* item = new QTableWidgetItem(c < cells.size() ? cells[c] : QString());
+        item->setFlags(Qt::ItemIsEnabled);
+        if (QTableWidgetItem* header = grid->horizontalHeaderItem(c)) {
+            const QVariant a = header->data(kAlignmentRole);
+            item->setTextAlignment(a.isValid() ? Qt::Alignment(a.toInt())
+                                               : Qt::Alignment(header->textAlignment()));
+        }
+        if (c == 0)  // the fixed column
+            item->setBackground(grid->palette().button());
+        grid->setItem(row, c, item);
+    }
+}
+
+void SetGridHeaderAlignment(QTableWidget* grid, int column, Qt::Alignment alignment) {
+    if (QTableWidgetItem* header = grid->horizontalHeaderItem(column))
+        header->setTextAlignment(alignment);
+}

@@ -1,0 +1,251 @@
+#include "speedtest/testrst.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "services/picturelib.h"
+#include "shell/mainwindow_access.h"
+#include "shell/messages.h"
+#include "shell/picturebox.h"
+#include "shell/settings.h"
+#include "speedtest/records.h"
+#include "speedtest/scoring.h"
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const int kButtonTop = 3;
+const int kButtonLefts[3] = {227, 257, 287};
+const char* const kLitPictures[3] = {"freef1", "freef3", "freef5"};
+const char* const kPressedPictures[3] = {"freef2", "freef4", "freef6"};
+const char* const kTips[3] = {"保存测试结果", "打印测试结果", "关闭"};
+
+QLabel* makeLabel(QWidget* parent, int y) {
+    auto* label = new QLabel(parent);
+    label->setFont(QFont(QStringLiteral("宋体"), 12));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, kBlue);
+    label->setPalette(pal);
+    label->setAutoFillBackground(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setGeometry(101, y, 317 - 101 - 6, 20);
+    return label;
+}
+
+WindowPrinter& windowPrinter() {
+    static WindowPrinter printer;
+    return printer;
+}
+
+// Prints the image on the default printer at the window's size on screen, from the top
+// left corner of the page.
+bool printOnDefaultPrinter(const QImage& image) {
+    if (image.isNull() || QPrinterInfo::availablePrinters().isEmpty())
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull())
+        printer.setPrinterName(info.printerName());
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return false;  // no real printer behind it: it would silently write a file
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double scale = printer.resolution() / 96.0;
+    painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
+    return painter.end();
+}
+
+}  // namespace
+
+void SetWindowPrinter(WindowPrinter printer) { windowPrinter() = std::move(printer); }
+
+bool PrintWindowImage(const QImage& image) {
+    const WindowPrinter& p = windowPrinter();
+    return p ? p(image) : printOnDefaultPrinter(image);
+}
+
+TestRst::TestRst(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setFixedSize(317, 208);
+    setMouseTracking(true);
+
+    // Background with the frame, the captions and the resting buttons.
+    PaintFormBitmap(this, QStringLiteral("csjg"));
+
+    PictureBox** boxes[3] = {&Picture1, &Picture2, &Picture3};
+    for (int i = 0; i < 3; ++i) {
+        PictureBox* box = new PictureBox(this);
+        *boxes[i] = box;
+        box->move(kButtonLefts[i], kButtonTop);
+        box->setToolTip(QString::fromUtf8(kTips[i]));
+        box->setMouseTracking(true);
+        box->setCursor(Qt::PointingHandCursor);
+        PaintBoxBitmap(box, QString::fromLatin1(kLitPictures[i]));
+        if (box->width() <= 0 || box->height() <= 0)
+            box->resize(22, 22);
+        box->hide();
+        connect(box, &PictureBox::mouseMoved, this, [this, box](QMouseEvent* e) {
+            showButtonsFor(box->mapTo(this, e->position().toPoint()));
+        });
+        connect(box, &PictureBox::clicked, this, [this, i] { press(i + 1); });
+    }
+
+    Text1 = new QLineEdit(this);
+    Text1->setFrame(false);
+    Text1->setFont(QFont(QStringLiteral("宋体"), 12));
+    QPalette pal = Text1->palette();
+    pal.setColor(QPalette::Text, kBlue);
+    Text1->setPalette(pal);
+    Text1->setGeometry(101, 46, 115, 20);
+    Text1->setMaxLength(255);
+
+    Label1 = makeLabel(this, 79);
+    Label2 = makeLabel(this, 112);
+    Label3 = makeLabel(this, 143);
+    Label4 = makeLabel(this, 173);
+
+    Text1->setText(Settings.Intest.LastUserName);
+    Label1->setText(TestResult.speedText + QStringLiteral("字/分"));
+    Label2->setText(TestResult.typedCountText);
+    Label3->setText(TestResult.accuracyText);
+    Label4->setText(LongDateText(TestResult.endDate) + QStringLiteral("  ")
+                    + LongTimeText(TestResult.endTime));
+    Text1->selectAll();
+    Text1->setFocus();
+}
+
+PictureBox* TestRst::button(int i) const {
+    switch (i) {
+    case 1: return Picture1;
+    case 2: return Picture2;
+    case 3: return Picture3;
+    default: return nullptr;
+    }
+}
+
+int TestRst::buttonAt(const QPoint& p) const {
+    // Every spot has the size of the save button.
+    const int w = Picture1->width();
+    const int h = Picture1->height();
+    if (p.y() <= kButtonTop || p.y() >= kButtonTop + h)
+        return 0;
+    for (int i = 0; i < 3; ++i)
+        if (p.x() > kButtonLefts[i] && p.x() < kButtonLefts[i] + w)
+            return i + 1;
+    return 0;
+}
+
+void TestRst::showButtonsFor(const QPoint& p) {
+    const int hit = buttonAt(p);
+    for (int i = 1; i <= 3; ++i)
+        button(i)->setVisible(i == hit);
+}
+
+void TestRst::mouseMoveEvent(QMouseEvent* e) {
+    showButtonsFor(e->position().toPoint());
+    QDialog::mouseMoveEvent(e);
+}
+
+void TestRst::mousePressEvent(QMouseEvent* e) {
+    // A click on a spot whose button is not shown yet (no movement seen before it).
+    if (e->button() == Qt::LeftButton) {
+        if (const int hit = buttonAt(e->position().toPoint())) {
+            press(hit);
+            return;
+        }
+    }
+    QDialog::mousePressEvent(e);
+}
+
+void TestRst::leaveEvent(QEvent* e) {
+    showButtonsFor(QPoint(-1, -1));
+    QDialog::leaveEvent(e);
+}
+
+void TestRst::showEvent(QShowEvent* e) {
+    // Centred on the main window.
+    if (QWidget* main = MainWindow()) {
+        const QPoint centre = main->mapToGlobal(main->rect().center());
+        move(centre - QPoint(width() / 2, height() / 2));
+    }
+    Text1->setFocus();
+    Text1->selectAll();
+    QDialog::showEvent(e);
+}
+
+void TestRst::press(int i) {
+    switch (i) {
+    case 1: save(); break;
+    case 2: print(); break;
+    case 3: closeWithoutSaving(); break;
+    default: break;
+    }
+}
+
+bool TestRst::save() {
+    const QString name = Text1->text().trimmed();
+    if (name.isEmpty())
+        return false;
+    PaintBoxBitmap(Picture1, QStringLiteral("freef2"));
+    Picture1->repaint();
+
+    TestRecord record;
+    record.userName = name;
+    record.speed = TestResult.speedText;
+    record.wordNums = qint16(qBound(0, TestResult.typedCountText.toInt(), 32767));
+    record.rate = TestResult.accuracyText;
+    record.curTime = TestResult.endTime;
+    record.curDate = TestResult.endDate;
+
+    RecordsStore store;
+    const bool stored = store.open() && store.add(record);
+    const QString path = store.path();
+    const QString error = store.errorText();
+    store.close();
+
+    PaintBoxBitmap(Picture1, QStringLiteral("freef1"));
+    if (!stored) {
+        // The window stays open: the result can be saved again or printed.
+        ShowMessage(this, QMessageBox::Critical, QStringLiteral("错误提示"),
+                    QStringLiteral("测试结果没有保存。\n\n成绩记录文件无法打开或写入：\n%1\n%2\n\n"
+                                   "请检查该文件及其所在文件夹后再点“保存”，或者先打印测试结果。")
+                        .arg(QDir::toNativeSeparators(path), error));
+        return false;
+    }
+
+    Settings.Intest.LastUserName = name;
+    WriteSetting(QStringLiteral("Intest"), QStringLiteral("LastUserName"), name);
+    accept();
+    return true;
+}
+
+bool TestRst::print() {
+    PaintBoxBitmap(Picture2, QStringLiteral("freef4"));
+    Picture2->repaint();
+    // The image of the window as it stands, without the pressed button over the background.
+    Picture2->hide();
+    const QImage image = grab().toImage();
+    Picture2->show();
+    const bool printed = PrintWindowImage(image);
+    if (!printed)
+        ShowMessage(this, QMessageBox::NoIcon, QStringLiteral("系统提示"),
+                    QStringLiteral("The form can't be printed."), QMessageBox::Ok);
+    PaintBoxBitmap(Picture2, QStringLiteral("freef3"));
+    return printed;
+}
+
+void TestRst::closeWithoutSaving() {
+    PaintBoxBitmap(Picture3, QStringLiteral("freef6"));
+    Picture3->repaint();
+    reject();
+}
+
+void ShowTestResult(QWidget* parent) {
+    TestRst window(parent ? parent : MainWindow());
+    window.exec();
+}

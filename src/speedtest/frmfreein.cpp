@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
+#include <climits>
 
 #include "services/picturelib.h"
 #include "services/sound.h"
@@ -263,7 +264,7 @@ void frmFreeIn::onTick() {
     m_elapsed = sinceStart + m_carried;
     Label2->setText(MinutesSecondsText(m_elapsed));
     if (!Label3->text().isEmpty() && sinceStart != 0)
-        Label1->setText(SpeedText(SpeedPerMinute(int(qBound<qint64>(INT_MIN, m_count, INT_MAX)),
+        Label1->setText(SpeedText(SpeedPerMinute(int(qBound<qint64>(INT_MIN, m_count, qint64(INT_MAX))),
                                                  m_elapsed)));
 }
 

@@ -73,8 +73,9 @@ void TestFreeIn::countStartsFromOpenedText() {
     w.start();
     type(w.Text2, QStringLiteral("abcde你好世界！"));
     QCOMPARE(w.Label3->text(), QStringLiteral("10"));
-    // Deleting into the loaded text makes the count, and the speed, negative.
-    for (int i = 0; i < 12; ++i)
+    // Deleting into the loaded text makes the count, and the speed, negative (the line end
+    // goes with one Backspace).
+    for (int i = 0; i < 13; ++i)
         QTest::keyClick(w.Text2, Qt::Key_Backspace);
     QCOMPARE(w.Label3->text(), QStringLiteral("-2"));
     clock.pass(60);

@@ -17,6 +17,7 @@
 #include "shell/inputbox.h"
 #include "shell/messages.h"
 #include "shell/picturebox.h"
+#include "shell/settings.h"
 #include "shell/textfile.h"
 #include "speedtest/rtf.h"
 #include "speedtest/scoring.h"
@@ -124,6 +125,10 @@ frmFreeIn::frmFreeIn(QWidget* parent) : QWidget(parent) {
     Text2 = new InputBox(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setMultiLine(true);
+    Text2->setFrameShape(QFrame::NoFrame);  // the background draws the frame
+    QFont font(Settings.SysPara.FontC);
+    font.setPixelSize(16);
+    Text2->setBoxFont(font);
     Text2->setGeometry(118, 5, 501, 362);
     Text2->setToolTip(QStringLiteral("用户输入区"));
     Text2->setEnabled(false);

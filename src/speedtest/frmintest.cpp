@@ -49,7 +49,7 @@ const QColor kBlue(0, 0, 255);
 
 QFont BoxFont(const QString& family) {
     QFont f(family);
-    f.setPixelSize(15);
+    f.setPixelSize(14);
     return f;
 }
 
@@ -107,6 +107,7 @@ frmIntestBase::frmIntestBase(Layout layout, QWidget* parent) : QWidget(parent), 
         InputBox* s = new InputBox(this);
         s->setObjectName(QStringLiteral("Text1_%1").arg(i));
         s->setMultiLine(false);
+        s->setFrameShape(QFrame::NoFrame);  // the background draws the frames
         s->setReadOnly(true);
         s->setFocusPolicy(Qt::NoFocus);
         s->setGeometry(kBoxLeft, kSlotTops[sampleSlot], kBoxWidth, 20);
@@ -116,6 +117,7 @@ frmIntestBase::frmIntestBase(Layout layout, QWidget* parent) : QWidget(parent), 
         InputBox* t = new InputBox(this);
         t->setObjectName(QStringLiteral("Text2_%1").arg(i));
         t->setMultiLine(false);
+        t->setFrameShape(QFrame::NoFrame);
         t->setGeometry(kBoxLeft, kSlotTops[inputSlot], kBoxWidth, 19);
         t->setToolTip(QStringLiteral("用户输入区"));
         t->setBoxFont(BoxFont(Settings.SysPara.FontC));

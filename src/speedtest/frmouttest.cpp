@@ -71,6 +71,7 @@ frmOutTest::frmOutTest(QWidget* parent) : QWidget(parent) {
     Text2 = new InputBox(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setMultiLine(true);
+    Text2->setFrameShape(QFrame::NoFrame);  // the background draws the frame
     Text2->setGeometry(97, 26, 508, 324);
     Text2->setToolTip(QStringLiteral("用户输入区"));
     QFont font(Settings.SysPara.FontC);

@@ -30,13 +30,10 @@ QImage Canvas(int w, int h) {
     return img;
 }
 
-// The soft background every test window shares; the last row is the plain colour that
-// the window fills beyond the picture.
+// The soft background every test window shares. It is one plain colour, which the window
+// also fills beyond the picture when it is larger.
 void PaintBackdrop(QPainter& p, int w, int h) {
-    QLinearGradient g(0, 0, 0, h);
-    g.setColorAt(0, QColor(0xF2, 0xF8, 0xFC));
-    g.setColorAt(1, QColor(0xE3, 0xEF, 0xF8));
-    p.fillRect(0, 0, w, h, g);
+    p.fillRect(0, 0, w, h, QColor(0xE9, 0xF3, 0xFA));
 }
 
 void PaintPanel(QPainter& p, const QRectF& r, const QColor& fill = QColor(255, 255, 255, 170)) {

@@ -365,10 +365,12 @@ void frmIntestBase::putBack(int box) {
 void frmIntestBase::onKeyDown(int box, KeyStroke& k) {
     if (box != m_current || !m_running)
         return;
-    m_busy = false;  // cleared by every key that goes down
     if (k.key == Qt::Key_Backspace) {
+        // The whole Backspace is handled here, the deletion included, so that nothing that
+        // follows (a key, an input-method commit) is taken for a part of it.
         m_busy = true;
         backspace();
+        m_busy = false;
     }
 }
 
@@ -431,6 +433,7 @@ void frmIntestBase::onChange(int box) {
     if (text == l.input)
         return;
     if (m_busy || !text.startsWith(l.input)) {
+        // Only typing at the end counts; any other edit of the line is undone.
         putBack(box);
         return;
     }

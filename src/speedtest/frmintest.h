@@ -94,7 +94,7 @@ private:
     qint64 m_total = 0;
     QTime m_start;
     bool m_running = false;
-    bool m_busy = false;      // a Backspace is being handled: its changes are not typing
+    bool m_busy = false;      // a Backspace is being handled
     int m_selfEdit = 0;       // the window is changing the boxes itself
     bool m_opened = false;
 };

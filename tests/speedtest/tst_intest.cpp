@@ -126,7 +126,9 @@ void TestComparisonWindows::internalTestOverTwoPages() {
     QCOMPARE(w.counters().typed, qint16(2));
     QCOMPARE(w.counters().correct, qint16(2));
     QCOMPARE(w.currentLine(), 1);
-    type(w.Text2[1], "cd");
+    commit(w.Text2[1], "c");  // an input-method commit right after a Backspace is typing
+    QCOMPARE(w.counters().typed, qint16(3));
+    type(w.Text2[1], "d");
     QCOMPARE(w.Text2[1]->colorAt(1), QColor(0, 0, 0));
 
     // Chinese, one character at a time; then Backspace on the empty line 3 goes back to

@@ -120,6 +120,10 @@ private:
     void setCaretAndAnchor(int caret, int anchor);
     bool handleEditingKey(QKeyEvent* e);
     void relayoutFrom(int pos);
+    // Repaints only the display lines that hold the range (everything for long ranges).
+    void updateRange(int pos, int count);
+    // Repaints from the line holding pos to the bottom of the box.
+    void updateFrom(int pos);
     void updateScrollBars();
     void restartBlink();
     int typingFormat() const;

@@ -1,0 +1,46 @@
+#include "services/inputmethod.h"
+
+#include "services/inputmethod_backends.h"
+#include "shell/messages.h"
+
+namespace {
+std::unique_ptr<InputMethodBackend>& backend() {
+    static std::unique_ptr<InputMethodBackend> b;
+    return b;
+}
+} // namespace
+
+InputMethodBackend& CurrentInputMethodBackend() {
+    if (!backend())
+        backend() = DetectInputMethodBackend();
+    return *backend();
+}
+
+void SetInputMethodBackend(std::unique_ptr<InputMethodBackend> b) { backend() = std::move(b); }
+
+bool SelectInputMethod(const QString& text) {
+    InputMethodBackend& b = CurrentInputMethodBackend();
+    const QList<KeyboardLayout> list = b.layouts();
+    const int count = qMin(10, int(list.size()));  // the platform hands over ten at most
+    for (int i = 0; i < count; ++i) {
+        const KeyboardLayout& layout = list.at(i);
+        QString description = layout.isInputMethod ? layout.description
+                                                   : QStringLiteral("English (American)");
+        description = QString::fromUtf8(description.toUtf8().left(255));
+        if (description.contains(text, Qt::CaseSensitive))
+            return b.activate(layout);
+    }
+    return false;
+}
+
+void ReportNoWubiInputMethod(QWidget* parent) {
+    ShowMessage(parent, QMessageBox::Critical, QStringLiteral("错误提示"),
+                QStringLiteral("没有安装五笔输入法！"));
+}
+
+bool SelectWubiInputMethod(QWidget* parent) {
+    if (SelectInputMethod(QStringLiteral("五笔")))
+        return true;
+    ReportNoWubiInputMethod(parent);
+    return false;
+}

@@ -1,0 +1,233 @@
+#include "services/inputmethod_backends.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+const char* kFcitxService = "org.fcitx.Fcitx5";
+const char* kFcitxPath = "/controller";
+const char* kFcitxInterface = "org.fcitx.Fcitx.Controller1";
+const int kCallTimeoutMs = 1500;
+
+class Fcitx5Backend : public InputMethodBackend {
+public:
+    QString name() const override { return QStringLiteral("fcitx5"); }
+
+    QList<KeyboardLayout> layouts() override {
+        QList<KeyboardLayout> out;
+        QDBusInterface controller(kFcitxService, kFcitxPath, kFcitxInterface,
+                                  QDBusConnection::sessionBus());
+        if (!controller.isValid())
+            return out;
+        controller.setTimeout(kCallTimeoutMs);
+
+        // Names and native names of every input method fcitx5 knows.
+        QHash<QString, QString> descriptions;
+        const QDBusMessage all = controller.call(QStringLiteral("AvailableInputMethods"));
+        if (all.type() == QDBusMessage::ReplyMessage && !all.arguments().isEmpty()) {
+            const QDBusArgument arg = all.arguments().at(0).value<QDBusArgument>();
+            arg.beginArray();
+            while (!arg.atEnd()) {
+                QString unique, name, nativeName, icon, label, language;
+                bool configurable = false;
+                arg.beginStructure();
+                arg >> unique >> name >> nativeName >> icon >> label >> language >> configurable;
+                arg.endStructure();
+                descriptions.insert(unique, nativeName.isEmpty() ? name : name + " " + nativeName);
+            }
+            arg.endArray();
+        }
+
+        // The user's current group, in its order.
+        const QDBusMessage current = controller.call(QStringLiteral("CurrentInputMethodGroup"));
+        if (current.type() != QDBusMessage::ReplyMessage || current.arguments().isEmpty())
+            return out;
+        const QString group = current.arguments().at(0).toString();
+        const QDBusMessage info = controller.call(QStringLiteral("InputMethodGroupInfo"), group);
+        if (info.type() != QDBusMessage::ReplyMessage || info.arguments().size() < 2)
+            return out;
+        const QDBusArgument items = info.arguments().at(1).value<QDBusArgument>();
+        items.beginArray();
+        while (!items.atEnd()) {
+            QString im, layout;
+            items.beginStructure();
+            items >> im >> layout;
+            items.endStructure();
+            const bool plain = im.startsWith(QStringLiteral("keyboard-"));
+            out << KeyboardLayout{im, !plain, plain ? QString() : descriptions.value(im, im)};
+        }
+        items.endArray();
+        return out;
+    }
+
+    bool activate(const KeyboardLayout& layout) override {
+        QDBusInterface controller(kFcitxService, kFcitxPath, kFcitxInterface,
+                                  QDBusConnection::sessionBus());
+        if (!controller.isValid())
+            return false;
+        controller.setTimeout(kCallTimeoutMs);
+        const QDBusMessage r = controller.call(QStringLiteral("SetCurrentIM"), layout.id);
+        return r.type() == QDBusMessage::ReplyMessage;
+    }
+};
+
+class IBusBackend : public InputMethodBackend {
+public:
+    explicit IBusBackend(const QDBusConnection& bus) : m_bus(bus) {}
+    ~IBusBackend() override { QDBusConnection::disconnectFromBus(m_bus.name()); }
+
+    QString name() const override { return QStringLiteral("ibus"); }
+
+    QList<KeyboardLayout> layouts() override {
+        QList<KeyboardLayout> out;
+        QHash<QString, QString> longNames;
+        const QVariant engines = property(QStringLiteral("Engines"));
+        if (engines.canConvert<QDBusArgument>()) {
+            const QDBusArgument arg = engines.value<QDBusArgument>();
+            arg.beginArray();
+            while (!arg.atEnd()) {
+                QDBusVariant v;
+                arg >> v;
+                const QDBusArgument desc = v.variant().value<QDBusArgument>();
+                QString type, engineName, longName, description;
+                QVariantMap attachments;
+                desc.beginStructure();
+                desc >> type >> attachments >> engineName >> longName >> description;
+                desc.endStructure();
+                longNames.insert(engineName, longName + " " + description);
+            }
+            arg.endArray();
+        }
+        // The user's own list is the preloaded engines of the ibus settings; without one,
+        // only the plain layout counts.
+        QStringList preload = preloadEngines();
+        if (preload.isEmpty())
+            preload << QStringLiteral("xkb:us::eng");
+        for (const QString& engine : preload) {
+            const bool plain = engine.startsWith(QStringLiteral("xkb:"));
+            QString description = longNames.value(engine, engine);
+            // Table engines name themselves in Chinese only under a Chinese locale.
+            if (engine.startsWith(QStringLiteral("table:wubi")) && !description.contains(QStringLiteral("五笔")))
+                description += QStringLiteral(" 五笔");
+            out << KeyboardLayout{engine, !plain, plain ? QString() : description};
+        }
+        return out;
+    }
+
+    bool activate(const KeyboardLayout& layout) override {
+        QDBusInterface ibus(QStringLiteral("org.freedesktop.IBus"), QStringLiteral("/org/freedesktop/IBus"),
+                            QStringLiteral("org.freedesktop.IBus"), m_bus);
+        ibus.setTimeout(kCallTimeoutMs);
+        const QDBusMessage r = ibus.call(QStringLiteral("SetGlobalEngine"), layout.id);
+        return r.type() == QDBusMessage::ReplyMessage;
+    }
+
+private:
+    // The engine list the user chose, from the ibus settings (gsettings).
+    static QStringList preloadEngines() {
+        const QString exe = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
+        if (exe.isEmpty())
+            return {};
+        QProcess p;
+        p.start(exe, {QStringLiteral("get"), QStringLiteral("org.freedesktop.ibus.general"),
+                      QStringLiteral("preload-engines")});
+        if (!p.waitForFinished(2000)) {
+            p.kill();
+            p.waitForFinished(500);
+            return {};
+        }
+        // A GVariant string array: ['xkb:us::eng', 'table:wubi-jidian86'] or @as []
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        QStringList engines;
+        static const QRegularExpression item(QStringLiteral("'([^']*)'"));
+        for (auto it = item.globalMatch(out); it.hasNext();)
+            engines << it.next().captured(1);
+        return engines;
+    }
+
+    QVariant property(const QString& name) {
+        QDBusMessage m = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.IBus"), QStringLiteral("/org/freedesktop/IBus"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        m << QStringLiteral("org.freedesktop.IBus") << name;
+        const QDBusMessage r = m_bus.call(m, QDBus::Block, kCallTimeoutMs);
+        if (r.type() != QDBusMessage::ReplyMessage || r.arguments().isEmpty())
+            return QVariant();
+        return r.arguments().at(0).value<QDBusVariant>().variant();
+    }
+
+    QDBusConnection m_bus;
+};
+
+class PlainLayoutBackend : public InputMethodBackend {
+public:
+    QString name() const override { return QStringLiteral("none"); }
+    QList<KeyboardLayout> layouts() override {
+        return {KeyboardLayout{QStringLiteral("keyboard"), false, QString()}};
+    }
+    // Without an input-method framework the keyboard already types plain letters.
+    bool activate(const KeyboardLayout&) override { return true; }
+};
+
+QString ibusAddress() {
+    const QByteArray env = qgetenv("IBUS_ADDRESS");
+    if (!env.isEmpty())
+        return QString::fromLocal8Bit(env);
+    const QString exe = QStandardPaths::findExecutable(QStringLiteral("ibus"));
+    if (exe.isEmpty())
+        return QString();
+    QProcess p;
+    p.start(exe, {QStringLiteral("address")});
+    if (!p.waitForFinished(2000)) {
+        p.kill();
+        p.waitForFinished(500);
+        return QString();
+    }
+    const QString address = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return address.startsWith(QStringLiteral("(null)")) ? QString() : address;
+}
+
+} // namespace
+
+std::unique_ptr<InputMethodBackend> MakeFcitx5Backend() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    // Asking for an interface would start fcitx5: check that it runs first.
+    if (!bus.isConnected() || !bus.interface() ||
+        !bus.interface()->isServiceRegistered(QString::fromLatin1(kFcitxService)).value())
+        return nullptr;
+    return std::make_unique<Fcitx5Backend>();
+}
+
+std::unique_ptr<InputMethodBackend> MakeIBusBackend() {
+    const QString address = ibusAddress();
+    if (address.isEmpty())
+        return nullptr;
+    QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("jiantu-ibus"));
+    if (!bus.isConnected()) {
+        QDBusConnection::disconnectFromBus(QStringLiteral("jiantu-ibus"));
+        return nullptr;
+    }
+    return std::make_unique<IBusBackend>(bus);
+}
+
+std::unique_ptr<InputMethodBackend> MakePlainLayoutBackend() {
+    return std::make_unique<PlainLayoutBackend>();
+}
+
+std::unique_ptr<InputMethodBackend> DetectInputMethodBackend() {
+    if (auto b = MakeFcitx5Backend())
+        return b;
+    if (auto b = MakeIBusBackend())
+        return b;
+    return MakePlainLayoutBackend();
+}

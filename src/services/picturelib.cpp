@@ -1,0 +1,136 @@
+#include "services/picturelib.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QResource>
+
+#include "shell/apppaths.h"
+#include "shell/messages.h"
+#include "shell/picturebox.h"
+
+namespace {
+
+// A resource file registered under its own root, reloaded when the file changes.
+class ResourceFile {
+public:
+    ResourceFile(const char* fileName, const char* root) : m_fileName(fileName), m_root(root) {}
+
+    bool present() { return QFileInfo::exists(ProgramFile(m_fileName)); }
+
+    QPixmap picture(const QString& name) {
+        if (!open())
+            return QPixmap();
+        const QString key = name.toLower();
+        auto it = m_cache.constFind(key);
+        if (it != m_cache.constEnd())
+            return *it;
+        QPixmap pm(QString(":%1/%2").arg(m_root, key));
+        m_cache.insert(key, pm);  // a miss is remembered as a null picture
+        return pm;
+    }
+
+    void reset() {
+        if (!m_registered.isEmpty())
+            QResource::unregisterResource(m_registered, m_root);
+        m_registered.clear();
+        m_stamp = QDateTime();
+        m_cache.clear();
+    }
+
+    bool open() {
+        const QString path = ProgramFile(m_fileName);
+        const QFileInfo info(path);
+        if (!info.exists()) {
+            reset();
+            return false;
+        }
+        if (m_registered == path && m_stamp == info.lastModified())
+            return true;
+        reset();
+        if (!QResource::registerResource(path, m_root))
+            return false;
+        m_registered = path;
+        m_stamp = info.lastModified();
+        return true;
+    }
+
+private:
+    QString m_fileName;
+    QString m_root;
+    QString m_registered;
+    QDateTime m_stamp;
+    QHash<QString, QPixmap> m_cache;
+};
+
+ResourceFile& library() {
+    static ResourceFile f("mybmp.dll", "/mybmp");
+    return f;
+}
+
+ResourceFile& forms() {
+    static ResourceFile f("forms.rcc", "/forms");
+    return f;
+}
+
+void reportMissingLibrary(QWidget* parent) {
+    ShowMessage(parent, QMessageBox::Critical, QStringLiteral("错误信息"),
+                QStringLiteral("mybmp.dll文件不存在！"));
+}
+
+void reportUnreadableLibrary(QWidget* parent) {
+    ShowMessage(parent, QMessageBox::Critical, QStringLiteral("错误报告"),
+                QStringLiteral("图片库 mybmp.dll 无法读取，文件可能已损坏。"));
+}
+
+} // namespace
+
+void PaintFormBitmap(QWidget* window, const QString& name) {
+    if (!window)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!library().present()) {
+        QApplication::restoreOverrideCursor();
+        reportMissingLibrary(window);
+        return;
+    }
+    if (!library().open()) {
+        QApplication::restoreOverrideCursor();
+        reportUnreadableLibrary(window);
+        return;
+    }
+    const QPixmap pm = library().picture(name);
+    if (!pm.isNull())
+        FormCanvas::of(window)->drawPixmap(QPoint(0, 0), pm);
+    QApplication::restoreOverrideCursor();
+}
+
+void PaintBoxBitmap(PictureBox* box, const QString& name) {
+    if (!box)
+        return;
+    if (!library().present()) {
+        reportMissingLibrary(box->window());
+        return;
+    }
+    if (!library().open()) {
+        reportUnreadableLibrary(box->window());
+        return;
+    }
+    const QPixmap pm = library().picture(name);
+    if (pm.isNull())
+        return;  // an unknown name leaves the box as it was
+    box->setPicture(pm);
+}
+
+QPixmap LibraryBitmap(const QString& name) { return library().picture(name); }
+
+bool PictureLibraryPresent() { return library().present(); }
+
+QPixmap FormPicture(const QString& name) { return forms().picture(name); }
+
+void ResetPictureCaches() {
+    library().reset();
+    forms().reset();
+}

@@ -1,0 +1,366 @@
+#include "shell/frmmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+#include "services/picturelib.h"
+#include "shell/apppaths.h"
+#include "shell/commands.h"
+#include "shell/formregistry.h"
+#include "shell/frmabout.h"
+#include "shell/mainwindow_access.h"
+#include "shell/messages.h"
+#include "shell/picturebox.h"
+
+namespace {
+const QSize kOuterSize(643, 498);
+const char* kCredit = "键途 · 让每一次敲击都更准一点";
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("frmMain");
+    setWindowTitle(QStringLiteral("键途2006  "));
+    setWindowIcon(QIcon(FormPicture("appicon")));
+    // Fixed size: no sizing border, no maximise button; it can be minimised.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName("MDIClient");
+    m_mdi->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(m_mdi);
+
+    // The hidden strip with the source picture and the scratch box of the background.
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setGeometry(0, 0, 0, 0);
+    Picture1->hide();
+    picSource = new PictureBox(Picture1);
+    picSource->setObjectName("picSource");
+    picSource->setPicture(FormPicture("mainbg"));
+    picDest = new PictureBox(Picture1);
+    picDest->setObjectName("picDest");
+
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    refreshCommandStates();
+
+    setFixedSize(kOuterSize);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
+    }
+    SetMainWindow(this);
+}
+
+QAction* frmMain::addCommand(QMenu* menu, const QString& name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
+    m_actions.insert(name, a);
+    return a;
+}
+
+void frmMain::buildMenus() {
+    QMenuBar* bar = menuBar();
+    struct Item { const char* name; const char* caption; };
+    auto addMenu = [&](const char* name, const char* caption, std::initializer_list<Item> items) {
+        QMenu* m = bar->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(name);
+        for (const Item& i : items) {
+            if (!i.name)
+                m->addSeparator();
+            else
+                addCommand(m, i.name, QString::fromUtf8(i.caption));
+        }
+        connect(m, &QMenu::aboutToShow, this, &frmMain::refreshCommandStates);
+    };
+    addMenu("mnuCh", "中文打字(&C)",
+            {{"mnuCh_1", "五笔打字"}, {"mnuCh_2", "文章练习"}, {nullptr, nullptr}, {"mnuCh_4", "退出(&X)"}});
+    addMenu("mnuEn", "英文打字(&E)",
+            {{"mnuEn_1", "键位练习"}, {"mnuEn_2", "单词练习"}, {"mnuEn_3", "文章练习"}});
+    addMenu("mnuGame", "打字游戏(&G)", {{"mnuGame_1", "吃苹果"}, {"mnuGame_2", "打地鼠"}});
+    addMenu("mnuTest", "速度测试(&T)",
+            {{"mnuTest_1", "内部对照"}, {"mnuTest_2", "外部对照"}, {"mnuTest_3", "自由录入"}});
+    addMenu("mnuOther", "其它功能(&O)",
+            {{"mnuOther_5", "五笔字典"}, {"mnuOther_1", "打字成绩"}, {"mnuOther_2", "功能设置"},
+             {"mnuOther_3", "系统设置"}});
+    addMenu("mnuHelp", "帮助(&H)",
+            {{"mnuHelp_1", "使用说明"}, {"mnuHelp_2", "打字教程"}, {nullptr, nullptr}, {"mnuHelp_3", "关于..."}});
+}
+
+void frmMain::buildToolBar() {
+    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1->setObjectName("Toolbar1");
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Toolbar1->setIconSize(QSize(32, 32));
+    Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    struct Button { const char* key; const char* caption; const char* tip; };
+    const Button buttons[] = {
+        {"wubi", "五笔打字", "五笔打字练习"}, {"wubiart", "中文文章", "中文文章练习"}, {nullptr, nullptr, nullptr},
+        {"engword", "英文单词", "英文单词练习"}, {"engart", "英文文章", "英文文章练习"}, {nullptr, nullptr, nullptr},
+        {"intest", "内部对照", "内部对照测试"}, {"outtest", "外部对照", "外部对照测试"}, {nullptr, nullptr, nullptr},
+        {"wbdict", "五笔字典", "五笔字典"}, {"testrec", "打字成绩", "打字成绩"}, {nullptr, nullptr, nullptr},
+        {"exit", "退出系统", "退出系统"},
+    };
+    for (const Button& b : buttons) {
+        if (!b.key) {
+            Toolbar1->addSeparator();
+            continue;
+        }
+        const QString key = QString::fromLatin1(b.key);
+        QAction* a = Toolbar1->addAction(QIcon(FormPicture("tb_" + key)), QString::fromUtf8(b.caption));
+        a->setObjectName(key);
+        a->setToolTip(QString::fromUtf8(b.tip));
+        connect(a, &QAction::triggered, this, [this, key] { runCommand(key); });
+        m_actions.insert(key, a);
+    }
+}
+
+QString frmMain::DateText(const QDate& date) {
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    return QStringLiteral("日期：%1年%2月%3日  %4    ")
+        .arg(date.year())
+        .arg(date.month())
+        .arg(date.day())
+        .arg(chinese.dayName(date.dayOfWeek(), QLocale::ShortFormat));
+}
+
+void frmMain::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar1");
+    bar->setSizeGripEnabled(false);
+    m_datePanel = new QLabel(DateText(QDate::currentDate()), bar);  // written once at load
+    m_datePanel->setObjectName("datePanel");
+    m_creditPanel = new QLabel(QString::fromUtf8(kCredit), bar);
+    m_creditPanel->setObjectName("creditPanel");
+    bar->addWidget(m_datePanel);
+    bar->addWidget(m_creditPanel, 1);
+}
+
+QString frmMain::datePanelText() const { return m_datePanel->text(); }
+
+void frmMain::refreshCommandStates() {
+    for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {
+        const CommandTarget t = TargetForCommand(it.key());
+        bool available = true;
+        switch (t.kind) {
+        case FormKind::Practice:
+        case FormKind::FreeStanding:
+        case FormKind::Modal:
+            available = FormRegistered(t.form);
+            break;
+        default:
+            break;
+        }
+        it.value()->setEnabled(available);
+    }
+}
+
+void frmMain::runCommand(const QString& command) {
+    bool known = false;
+    const CommandTarget t = TargetForCommand(command, &known);
+    if (!known)
+        return;
+    switch (t.kind) {
+    case FormKind::Practice: openPracticeWindow(t.form); break;
+    case FormKind::FreeStanding: openFreeStanding(t.form); break;
+    case FormKind::Modal: openModal(t.form); break;
+    case FormKind::Help: openHelp(t.form); break;
+    case FormKind::About: showAbout(); break;
+    case FormKind::Exit: exitProgram(); break;
+    }
+}
+
+QWidget* frmMain::activePracticeWindow() const {
+    const auto subs = m_mdi->subWindowList();
+    for (QMdiSubWindow* s : subs)
+        if (s->widget())
+            return s->widget();
+    return nullptr;
+}
+
+QWidget* frmMain::openPracticeWindow(const QString& formName) {
+    // The open practice window closes first, running its closing actions.
+    for (QMdiSubWindow* s : m_mdi->subWindowList()) {
+        s->close();
+        if (m_mdi->subWindowList().contains(s)) {  // it refused: it goes all the same
+            s->setAttribute(Qt::WA_DeleteOnClose, false);
+            m_mdi->removeSubWindow(s);
+            s->deleteLater();
+        }
+    }
+    if (!FormRegistered(formName))
+        return nullptr;
+    QWidget* w = CreateForm(formName, nullptr);
+    if (!w)
+        return nullptr;
+    w->setObjectName(formName);
+    QMdiSubWindow* sub = m_mdi->addSubWindow(w, Qt::FramelessWindowHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+    w->setFocus();
+    return w;
+}
+
+void frmMain::openFreeStanding(const QString& formName) {
+    // One dictionary at a time: bring an open one forward.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == formName && w->isVisible()) {
+            w->raise();
+            w->activateWindow();
+            return;
+        }
+    }
+    QWidget* w = CreateForm(formName, this);
+    if (!w)
+        return;
+    w->setObjectName(formName);
+    w->setWindowFlag(Qt::Tool, true);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
+void frmMain::openModal(const QString& formName) {
+    QWidget* w = CreateForm(formName, this);
+    if (!w)
+        return;
+    w->setObjectName(formName);
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+        d->exec();
+        delete d;
+    } else {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowModality(Qt::ApplicationModal);
+        w->setWindowFlag(Qt::Dialog, true);
+        w->show();
+    }
+    refreshCommandStates();  // a setting may now route a command to another window
+}
+
+void frmMain::openHelp(const QString& file) {
+    const QString path = ProgramFile(file);
+    if (QFileInfo::exists(path))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));  // the result is not examined
+}
+
+void frmMain::showAbout() {
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmMain::exitProgram() {
+    close();
+    QApplication::quit();
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    // The practice window closes first, with its closing actions.
+    m_mdi->closeAllSubWindows();
+    e->accept();
+    QApplication::quit();
+}
+
+void frmMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!m_frameFitted) {
+        // The outer size, title bar and borders included, is the fixed one.
+        m_frameFitted = true;
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (!frame.isEmpty() && frame != QSize(0, 0))
+            setFixedSize(kOuterSize - frame);
+    }
+    SetMainBackground(this, picSource, picDest);
+}
+
+void frmMain::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (picSource)
+        SetMainBackground(this, picSource, picDest);
+}
+
+void SetMainBackground(frmMain* main, PictureBox* source, PictureBox* scratch) {
+    QMdiArea* client = main->mdiArea();
+    const QSize area = client->viewport()->size();
+    scratch->resize(area + QSize(5, 5));
+    ComposeBackground(main, scratch, source);
+    client->viewport()->update();
+}
+
+void ComposeBackground(frmMain* main, PictureBox* scratch, PictureBox* source) {
+    QMdiArea* client = main->mdiArea();
+    const QSize area = client->viewport()->size();
+    const QPixmap& src = source->image();
+    if (src.isNull() || area.isEmpty()) {
+        client->setBackground(main->palette().brush(QPalette::Dark));
+        return;
+    }
+    QPixmap composed(area);
+    QPainter p(&composed);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRect(QPoint(0, 0), area), src, src.rect());
+    p.end();
+    scratch->setPicture(composed);
+    client->setBackground(QBrush(composed));
+}
+
+// --- access for other windows ----------------------------------------------------------
+
+namespace {
+QPointer<QWidget> g_main;
+QPointer<QWidget> g_standalonePractice;
+} // namespace
+
+QWidget* MainWindow() { return g_main; }
+void SetMainWindow(QWidget* w) { g_main = w; }
+
+QWidget* OpenPracticeWindow(const QString& formName) {
+    if (auto* m = qobject_cast<frmMain*>(g_main.data()))
+        return m->openPracticeWindow(formName);
+    // No frame (tests): the window opens on its own.
+    if (g_standalonePractice)
+        CloseWindow(g_standalonePractice);
+    QWidget* w = CreateForm(formName, nullptr);
+    if (!w)
+        return nullptr;
+    w->setObjectName(formName);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->resize(635, 400);
+    w->show();
+    g_standalonePractice = w;
+    return w;
+}
+
+QWidget* ActivePracticeWindow() {
+    if (auto* m = qobject_cast<frmMain*>(g_main.data()))
+        return m->activePracticeWindow();
+    return g_standalonePractice;
+}
+
+void CloseWindow(QWidget* window) {
+    if (!window)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        sub->close();
+    else
+        window->close();
+}

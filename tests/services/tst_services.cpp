@@ -1,0 +1,155 @@
+// Sound rules, input-method selection, picture library.
+#include <QFile>
+#include <QGuiApplication>
+#include <QtTest>
+
+#include "services/inputmethod.h"
+#include "services/picturelib.h"
+#include "services/sound.h"
+#include "shell/picturebox.h"
+#include "shell/settings.h"
+#include "testenv.h"
+
+class ServicesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void soundSwitches();
+    void selectInputMethod_data();
+    void selectInputMethod();
+    void wubiFailureMessage();
+    void boxTakesTheBitmapSize();
+    void unknownNameLeavesPicture();
+    void missingLibraryReportedEachCall();
+    void namesIgnoreCase();
+};
+
+void ServicesTest::soundSwitches() {
+    TestProgramFolder folder(false);
+    QVector<RecordingSoundPlayer::Call> log;
+    SetSoundPlayer(std::make_unique<RecordingSoundPlayer>(&log));
+
+    Settings.SysPara.Music = 1;
+    Settings.SysPara.MusicEffect = 1;
+    PlayMusic("bg2.wav");
+    QCOMPARE(log.size(), 1);
+    QVERIFY(log[0].loop);
+    QVERIFY(log[0].path.endsWith("/music/bg2.wav"));
+    PlayEffect("sound\\type.wav");  // the player stops the loop to play the effect
+    QCOMPARE(log.size(), 2);
+    QVERIFY(!log[1].loop);
+    QVERIFY(log[1].path.endsWith("/music/sound/type.wav"));
+
+    // Effects off: an effect request stops the music instead.
+    log.clear();
+    Settings.SysPara.MusicEffect = 0;
+    PlayEffect("sound\\cw.wav");
+    QCOMPARE(log.size(), 1);
+    QVERIFY(log[0].stop);
+
+    // Music off: PlayMusic silences whatever plays.
+    log.clear();
+    Settings.SysPara.Music = 0;
+    PlayMusic("bgapple.wav");
+    QCOMPARE(log.size(), 1);
+    QVERIFY(log[0].stop);
+
+    // The key-sound hook never ends another sound.
+    log.clear();
+    Settings.SysPara.MusicKey = 1;
+    PlayKeySound('a', 1);
+    QVERIFY(log.isEmpty());
+    SetSoundPlayer(nullptr);
+}
+
+void ServicesTest::selectInputMethod_data() {
+    QTest::addColumn<QList<KeyboardLayout>>("layouts");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("activated");
+    const KeyboardLayout de{"keyboard-de", false, {}};
+    const KeyboardLayout us{"keyboard-us", false, {}};
+    const KeyboardLayout pinyin{"pinyin", true, "Pinyin 拼音"};
+    const KeyboardLayout wubi{"wbx", true, "Wubi 五笔字型"};
+    QTest::newRow("wubi found") << QList<KeyboardLayout>{us, pinyin, wubi} << "五笔" << true << "wbx";
+    QTest::newRow("no wubi") << QList<KeyboardLayout>{us, pinyin} << "五笔" << false << "";
+    QTest::newRow("first plain layout counts as English") << QList<KeyboardLayout>{pinyin, de, us} << "English" << true << "keyboard-de";
+    QTest::newRow("case-sensitive") << QList<KeyboardLayout>{pinyin, us} << "english" << false << "";
+    QList<KeyboardLayout> eleven;
+    for (int i = 0; i < 10; ++i)
+        eleven << KeyboardLayout{QString("im%1").arg(i), true, "Pinyin"};
+    eleven << wubi;
+    QTest::newRow("eleventh never considered") << eleven << "五笔" << false << "";
+    eleven.removeAt(0);
+    QTest::newRow("tenth is considered") << eleven << "五笔" << true << "wbx";
+}
+
+void ServicesTest::selectInputMethod() {
+    QFETCH(QList<KeyboardLayout>, layouts);
+    QFETCH(QString, text);
+    QFETCH(bool, found);
+    QFETCH(QString, activated);
+    QString active;
+    SetInputMethodBackend(std::make_unique<FakeInputMethods>(layouts, &active));
+    QCOMPARE(SelectInputMethod(text), found);
+    QCOMPARE(active, activated);
+}
+
+void ServicesTest::wubiFailureMessage() {
+    SetInputMethodBackend(std::make_unique<FakeInputMethods>(QList<KeyboardLayout>{{"keyboard-us", false, {}}}));
+    MessageRecorder messages;
+    QVERIFY(!SelectWubiInputMethod(nullptr));
+    QCOMPARE(messages.entries.size(), 1);
+    QCOMPARE(messages.entries[0].text, QString("没有安装五笔输入法！"));
+    QCOMPARE(messages.entries[0].title, QString("错误提示"));
+    QCOMPARE(messages.entries[0].icon, QMessageBox::Critical);
+}
+
+void ServicesTest::boxTakesTheBitmapSize() {
+    TestProgramFolder folder;
+    MessageRecorder messages;
+    PictureBox box;
+    box.resize(400, 300);
+    PaintBoxBitmap(&box, "ready");
+    QCOMPARE(box.size(), QSize(282, 45));
+    QCOMPARE(box.image().size(), QSize(282, 45));
+    QVERIFY(messages.entries.isEmpty());
+}
+
+void ServicesTest::unknownNameLeavesPicture() {
+    TestProgramFolder folder;
+    MessageRecorder messages;
+    PictureBox box;
+    PaintBoxBitmap(&box, "led");
+    const QImage before = box.image().toImage();
+    PaintBoxBitmap(&box, "no-such-picture");
+    QCOMPARE(box.image().toImage(), before);
+    QVERIFY(messages.entries.isEmpty());
+}
+
+void ServicesTest::missingLibraryReportedEachCall() {
+    TestProgramFolder folder(false);
+    MessageRecorder messages;
+    PictureBox box;
+    QWidget window;
+    PaintBoxBitmap(&box, "led");
+    PaintFormBitmap(&window, "ready");
+    QCOMPARE(messages.entries.size(), 2);
+    QCOMPARE(messages.entries[0].text, QString("mybmp.dll文件不存在！"));
+    QCOMPARE(messages.entries[0].title, QString("错误信息"));
+    QCOMPARE(messages.entries[1].text, QString("mybmp.dll文件不存在！"));
+    QVERIFY(!QGuiApplication::overrideCursor());  // the normal pointer is back
+    // The library appearing later is picked up.
+    folder.copyFromProgram("mybmp.dll");
+    PaintBoxBitmap(&box, "led");
+    QCOMPARE(messages.entries.size(), 2);
+    QVERIFY(!box.image().isNull());
+}
+
+void ServicesTest::namesIgnoreCase() {
+    TestProgramFolder folder;
+    QVERIFY(!LibraryBitmap("YRN").isNull());
+    QCOMPARE(LibraryBitmap("yrn").toImage(), LibraryBitmap("YrN").toImage());
+}
+
+QTEST_MAIN(ServicesTest)
+#include "tst_services.moc"

@@ -1,0 +1,189 @@
+// The shared input box: event order for keys, Backspace, program edits and input-method
+// commits; formatting and layout.
+#include <QInputMethodEvent>
+#include <QtTest>
+
+#include "shell/inputbox.h"
+
+class InputBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keyEventOrder();
+    void swallowedKeyNeverReachesBox();
+    void backspaceAndNavigation();
+    void inputMethodCommitRaisesChangeOnly();
+    void programEditsRaiseEvents();
+    void enterInsertsCrLfOnlyWhenMultiLine();
+    void coloursAndRuns();
+    void longTextLayoutMatchesFullRelayout();
+    void readOnlyIgnoresTyping();
+};
+
+namespace {
+struct Recorder {
+    QStringList events;
+    void attach(InputBox* box) {
+        QObject::connect(box, &InputBox::KeyDown, [this](KeyStroke& k) { events << QString("down:%1").arg(k.key, 0, 16); });
+        QObject::connect(box, &InputBox::KeyPress, [this](KeyStroke& k) { events << QString("press:%1").arg(k.ascii); });
+        QObject::connect(box, &InputBox::Change, [this, box] { events << "change:" + box->text(); });
+        QObject::connect(box, &InputBox::SelChange, [this, box] { events << QString("sel:%1").arg(box->selStart()); });
+    }
+};
+void commit(InputBox* box, const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(box, &e);
+}
+} // namespace
+
+void InputBoxTest::keyEventOrder() {
+    InputBox box;
+    box.show();
+    Recorder r;
+    r.attach(&box);
+    QTest::keyClick(&box, Qt::Key_A);
+    QCOMPARE(r.events, QStringList({"down:41", "press:97", "change:a", "sel:1"}));
+    r.events.clear();
+    QTest::keyClick(&box, Qt::Key_Left);  // no character: no KeyPress, no Change
+    QCOMPARE(r.events, QStringList({"down:1000012", "sel:0"}));
+}
+
+void InputBoxTest::swallowedKeyNeverReachesBox() {
+    InputBox box;
+    Recorder r;
+    r.attach(&box);
+    QObject::connect(&box, &InputBox::KeyPress, [](KeyStroke& k) { if (k.ascii == 'x') k.swallowed = true; });
+    QTest::keyClicks(&box, "axb");
+    QCOMPARE(box.text(), QString("ab"));
+    QCOMPARE(r.events.count("press:120"), 1);
+    QVERIFY(!r.events.contains("change:ax"));
+}
+
+void InputBoxTest::backspaceAndNavigation() {
+    InputBox box;
+    box.setText("ab\r\ncd");
+    box.setSelStart(4);  // after CR LF
+    Recorder r;
+    r.attach(&box);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.text(), QString("abcd"));  // CR LF goes as one
+    QCOMPARE(r.events, QStringList({"down:1000003", "press:8", "change:abcd", "sel:2"}));
+    QTest::keyClick(&box, Qt::Key_End);
+    QCOMPARE(box.selStart(), 4);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(box.selText(), QString("cd"));
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QCOMPARE(box.text(), QString("ab"));
+}
+
+void InputBoxTest::inputMethodCommitRaisesChangeOnly() {
+    InputBox box;
+    Recorder r;
+    r.attach(&box);
+    commit(&box, QString("中国"));
+    QCOMPARE(r.events, QStringList({"change:中国", "sel:2"}));
+    r.events.clear();
+    // CJK typed one character at a time as key events.
+    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString("人"), Qt::NoModifier);
+    QCOMPARE(box.text(), QString("中国人"));
+    QCOMPARE(r.events.count("change:中国人"), 1);
+}
+
+void InputBoxTest::programEditsRaiseEvents() {
+    InputBox box;
+    Recorder r;
+    r.attach(&box);
+    box.setText("hello");
+    QCOMPARE(r.events, QStringList({"change:hello", "sel:0"}));
+    r.events.clear();
+    box.setSelStart(5);
+    QCOMPARE(r.events, QStringList({"sel:5"}));
+    r.events.clear();
+    box.setSelStart(5);  // no move, no event
+    QVERIFY(r.events.isEmpty());
+    box.select(0, 1);
+    box.setSelText("J");
+    QCOMPARE(box.text(), QString("Jello"));
+    QCOMPARE(r.events.last(), QString("sel:1"));
+    QVERIFY(r.events.contains("change:Jello"));
+}
+
+void InputBoxTest::enterInsertsCrLfOnlyWhenMultiLine() {
+    InputBox box;
+    QTest::keyClicks(&box, "a");
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.text(), QString("a\r\n"));
+    QCOMPARE(box.lineCount(), 2);
+    InputBox line;
+    line.setMultiLine(false);
+    Recorder r;
+    r.attach(&line);
+    QTest::keyClick(&line, Qt::Key_Return);
+    QCOMPARE(line.text(), QString());
+    QCOMPARE(r.events, QStringList({"down:1000004", "press:13"}));
+}
+
+void InputBoxTest::coloursAndRuns() {
+    InputBox box;
+    box.setText("abcd");
+    box.setCharColor(1, 2, Qt::red);
+    QCOMPARE(box.colorAt(0), QColor(Qt::black));
+    QCOMPARE(box.colorAt(2), QColor(Qt::red));
+    const auto runs = box.runs();
+    QCOMPARE(runs.size(), 3);
+    QCOMPARE(runs[1].start, 1);
+    QCOMPARE(runs[1].length, 2);
+    // The typing colour set with nothing selected applies to what is typed next.
+    box.setSelStart(4);
+    box.setSelColor(Qt::blue);
+    QTest::keyClick(&box, Qt::Key_E);
+    QCOMPARE(box.colorAt(4), QColor(Qt::blue));
+    box.appendText("f", Qt::red);
+    QCOMPARE(box.colorAt(5), QColor(Qt::red));
+}
+
+void InputBoxTest::longTextLayoutMatchesFullRelayout() {
+    // Incremental layout after many edits equals a fresh layout of the same text.
+    InputBox typed;
+    typed.resize(300, 200);
+    typed.show();
+    QString text;
+    for (int i = 0; i < 700; ++i) {
+        const QString piece = (i % 7 == 0) ? QString("word ") : QString(QChar(0x4E00 + i % 300));
+        typed.setSelStart(typed.length());
+        typed.setSelText(piece);
+        text += piece;
+        if (i % 50 == 49) {
+            typed.setSelStart(typed.length());
+            QTest::keyClick(&typed, Qt::Key_Backspace);
+            text.chop(1);
+        }
+    }
+    // An edit in the middle too.
+    typed.select(10, 3);
+    typed.setSelText("XY");
+    text.replace(10, 3, "XY");
+    QCOMPARE(typed.text(), text);
+    InputBox fresh;
+    fresh.resize(300, 200);
+    fresh.show();
+    fresh.setText(text);
+    QCOMPARE(typed.lineCount(), fresh.lineCount());
+    for (int pos : {0, 100, 555, int(text.size()) - 1})
+        QCOMPARE(typed.charRect(pos).topLeft() - QPoint(0, typed.charRect(0).top()),
+                 fresh.charRect(pos).topLeft() - QPoint(0, fresh.charRect(0).top()));
+}
+
+void InputBoxTest::readOnlyIgnoresTyping() {
+    InputBox box;
+    box.setText("ref");
+    box.setReadOnly(true);
+    QTest::keyClicks(&box, "xy");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    commit(&box, "中");
+    QCOMPARE(box.text(), QString("ref"));
+}
+
+QTEST_MAIN(InputBoxTest)
+#include "tst_inputbox.moc"

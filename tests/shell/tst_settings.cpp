@@ -1,0 +1,165 @@
+// The settings store: reading rules, writing, damaged files.
+#include <QFile>
+#include <QtTest>
+
+#include "shell/apppaths.h"
+#include "shell/inifile.h"
+#include "shell/settings.h"
+#include "testenv.h"
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultsWithoutFile();
+    void readingRules_data();
+    void readingRules();
+    void writeReplacesAppendsAndCreates();
+    void writeKeepsOtherLinesAndChineseText();
+    void failedWriteKeepsOldFile();
+    void damagedFilesStillLoad();
+    void gb18030FileIsRead();
+};
+
+void SettingsTest::defaultsWithoutFile() {
+    TestProgramFolder folder(false);
+    QCOMPARE(IniPath, folder.file("zimbrel.ini"));
+    QCOMPARE(Settings.WuBi.Wb86, qint16(1));
+    QCOMPARE(Settings.Intest.Style, qint16(0));
+    QCOMPARE(Settings.EngChar.Lesson, QString("0.txt"));
+    QCOMPARE(Settings.SysPara.Music, qint16(0));
+    QCOMPARE(Settings.SysPara.MusicEffect, qint16(1));
+    QCOMPARE(Settings.SysPara.MusicKey, qint16(1));
+    QCOMPARE(Settings.Intest.LastUserName, QString("Tovi"));
+    QCOMPARE(Settings.SysPara.FontC, QString("宋体"));
+    QCOMPARE(Settings.Intest.CursorTip, QString("1"));
+    QCOMPARE(Settings.GameMou.OverTime, qint16(6));
+    QCOMPARE(Settings.GameFrog.Lesson, QString("0.txt"));
+    QVERIFY(!QFile::exists(IniPath));  // loading never writes
+}
+
+// Each row: file text, then a check expressed as field name and expected text.
+void SettingsTest::readingRules_data() {
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+    const QByteArray long300 = QByteArray(300, 'n');
+    QTest::newRow("InTest spelling") << QByteArray("[InTest]\r\nStyle=1\r\nCursorTip=0\r\n") << "Intest.Style" << "1";
+    QTest::newRow("InTest cursor tip") << QByteArray("[InTest]\r\nCursorTip=0\r\n") << "Intest.CursorTip" << "0";
+    QTest::newRow("cursor tip as number") << QByteArray("[Intest]\r\nCursorTip=7abc\r\n") << "Intest.CursorTip" << "7";
+    QTest::newRow("key case") << QByteArray("[wubi]\r\nwb86=0\r\n") << "WuBi.Wb86" << "0";
+    QTest::newRow("wb86 -1") << QByteArray("[WuBi]\r\nWb86=-1\r\n") << "WuBi.Wb86" << "-1";
+    QTest::newRow("StartChar first letter") << QByteArray("[EngWord]\r\nStartChar=XYZ\r\n") << "EngWord.StartChar" << "X";
+    QTest::newRow("int16 overflow") << QByteArray("[GameApp]\r\nSpeed=70000\r\n") << "GameApp.Speed" << "0";
+    QTest::newRow("int16 negative overflow") << QByteArray("[GameApp]\r\nSpeed=-40000\r\n") << "GameApp.Speed" << "0";
+    QTest::newRow("digits then letters") << QByteArray("[GameApp]\r\nSpeed=42km\r\n") << "GameApp.Speed" << "42";
+    QTest::newRow("not a number") << QByteArray("[GameApp]\r\nSpeed=fast\r\n") << "GameApp.Speed" << "0";
+    QTest::newRow("empty number gives default") << QByteArray("[GameApp]\r\nSpeed=\r\n") << "GameApp.Speed" << "50";
+    QTest::newRow("blanks around number") << QByteArray("[GameApp]\r\nSpeed =  33  \r\n") << "GameApp.Speed" << "33";
+    QTest::newRow("int32 big") << QByteArray("[EngArt]\r\nCurWord=100000\r\n") << "EngArt.CurWord" << "100000";
+    QTest::newRow("empty name is empty") << QByteArray("[Intest]\r\nLastUserName=\r\n") << "Intest.LastUserName" << "";
+    QTest::newRow("name trimmed") << QByteArray("[Intest]\r\nLastUserName=  张三  \r\n") << "Intest.LastUserName" << "张三";
+    QTest::newRow("300 bytes cut to 254") << ("[Intest]\r\nLastUserName=" + long300 + "\r\n") << "Intest.LastUserName" << QString(254, 'n');
+    QTest::newRow("cut on a character boundary") << ("[Intest]\r\nLastUserName=" + QString(100, u'键').toUtf8() + "\r\n")
+                                                 << "Intest.LastUserName" << QString(84, u'键');
+    QTest::newRow("first duplicate key wins") << QByteArray("[GameMou]\r\nSpeed=7\r\nSpeed=9\r\n") << "GameMou.Speed" << "7";
+    QTest::newRow("first duplicate section wins") << QByteArray("[GameMou]\r\nSpeed=7\r\n[GameMou]\r\nCharNums=3\r\n") << "GameMou.CharNums" << "5";
+    QTest::newRow("LF only file") << QByteArray("[SysPara]\nMusic=1\n") << "SysPara.Music" << "1";
+}
+
+static QString fieldText(const QString& field) {
+    const SettingsRecord& s = Settings;
+    if (field == "Intest.Style") return QString::number(s.Intest.Style);
+    if (field == "Intest.CursorTip") return s.Intest.CursorTip;
+    if (field == "Intest.LastUserName") return s.Intest.LastUserName;
+    if (field == "WuBi.Wb86") return QString::number(s.WuBi.Wb86);
+    if (field == "EngWord.StartChar") return s.EngWord.StartChar;
+    if (field == "GameApp.Speed") return QString::number(s.GameApp.Speed);
+    if (field == "GameMou.Speed") return QString::number(s.GameMou.Speed);
+    if (field == "GameMou.CharNums") return QString::number(s.GameMou.CharNums);
+    if (field == "EngArt.CurWord") return QString::number(s.EngArt.CurWord);
+    if (field == "SysPara.Music") return QString::number(s.SysPara.Music);
+    return "?";
+}
+
+void SettingsTest::readingRules() {
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+    TestProgramFolder folder(false);
+    folder.writeFile("zimbrel.ini", ini);
+    LoadSettings();
+    QCOMPARE(fieldText(field), expected);
+}
+
+void SettingsTest::writeReplacesAppendsAndCreates() {
+    TestProgramFolder folder(false);
+    WriteSetting("WuBi", "Wb86", qint64(0));            // creates the file
+    WriteSetting("WuBi", "Lesson", "3");                 // appends to the section
+    WriteSetting("Intest", "LastUserName", "李四");       // appends a section
+    WriteSetting("wubi", "WB86", qint64(-1));            // replaces in place, any case
+    LoadSettings();
+    QCOMPARE(Settings.WuBi.Wb86, qint16(-1));
+    QCOMPARE(Settings.WuBi.Lesson, QString("3"));
+    QCOMPARE(Settings.Intest.LastUserName, QString("李四"));
+    QString text;
+    QFile f(IniPath);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    text = QString::fromUtf8(f.readAll());
+    QCOMPARE(text.count("Wb86", Qt::CaseInsensitive), 1);
+    QVERIFY(text.indexOf("Lesson=3") < text.indexOf("[Intest]"));
+}
+
+void SettingsTest::writeKeepsOtherLinesAndChineseText() {
+    TestProgramFolder folder(false);
+    folder.writeFile("zimbrel.ini", "; my notes\r\n[SysPara]\r\nFontC=楷体\r\nMusic=0\r\n\r\n[EngArt]\r\nLesson=5\r\n");
+    WriteSetting("SysPara", "Music", qint64(1));
+    WriteSetting("SysPara", "FontE", "Courier New");
+    LoadSettings();
+    QCOMPARE(Settings.SysPara.FontC, QString("楷体"));
+    QCOMPARE(Settings.SysPara.Music, qint16(1));
+    QCOMPARE(Settings.EngArt.Lesson, QString("5"));
+    QFile f(IniPath);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    QVERIFY(text.startsWith("; my notes\r\n"));
+    QVERIFY(text.indexOf("FontE=Courier New") < text.indexOf("[EngArt]"));
+}
+
+void SettingsTest::failedWriteKeepsOldFile() {
+    if (geteuid() == 0)
+        QSKIP("root can write into read-only folders");
+    TestProgramFolder folder(false);
+    folder.writeFile("zimbrel.ini", "[SysPara]\r\nMusic=1\r\n");
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    WriteSetting("SysPara", "Music", qint64(0));
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    LoadSettings();
+    QCOMPARE(Settings.SysPara.Music, qint16(1));
+}
+
+void SettingsTest::damagedFilesStillLoad() {
+    TestProgramFolder folder(false);
+    static const char raw[] = "\x00\xff\xfe binary \x01\x02 [\r\nno equals here\r\n=novalue\r\n[SysPara\r\nMusic=1\r\n";
+    const QByteArray junk(raw, sizeof(raw) - 1);
+    QByteArray big;
+    for (int i = 0; i < 200000; ++i)
+        big += "[S" + QByteArray::number(i % 500) + "]\r\nkey" + QByteArray::number(i) + "=" + QByteArray(8, 'x') + "\r\n";
+    folder.writeFile("zimbrel.ini", junk + big + "[GameApp]\r\nSpeed=77\r\n");
+    LoadSettings();
+    QCOMPARE(Settings.SysPara.Music, qint16(1));  // an unclosed header still names its section
+    QCOMPARE(Settings.GameApp.Speed, qint16(77));
+    WriteSetting("GameApp", "Speed", qint64(12));
+    LoadSettings();
+    QCOMPARE(Settings.GameApp.Speed, qint16(12));
+}
+
+void SettingsTest::gb18030FileIsRead() {
+    TestProgramFolder folder(false);
+    QStringEncoder gb("GB18030");
+    folder.writeFile("zimbrel.ini", "[SysPara]\r\nFontC=" + QByteArray(gb.encode(QString("黑体"))) + "\r\n");
+    LoadSettings();
+    QCOMPARE(Settings.SysPara.FontC, QString("黑体"));
+}
+
+QTEST_MAIN(SettingsTest)
+#include "tst_settings.moc"

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTableWidget>
 
 #include "services/picturelib.h"
@@ -70,11 +71,9 @@ frmTestRec::frmTestRec(QWidget* parent) : QWidget(parent) {
     // The background draws the three tab headers at rest and the captions of the rankings.
     const QPixmap background = FormPicture(QStringLiteral("frmtestrec"));
     if (!background.isNull()) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, background.toImage().pixelColor(background.width() - 1,
-                                                                        background.height() - 1));
-        setPalette(pal);
-        setAutoFillBackground(true);
+        m_backgroundRect = background.rect();
+        m_outerColor = background.toImage().pixelColor(background.width() - 1,
+                                                       background.height() - 1);
         resize(background.size());
         FormCanvas::of(this)->drawPixmap(QPoint(0, 0), background);
     } else {
@@ -143,6 +142,7 @@ void frmTestRec::fillRecords(QTableWidget* grid, RecordsRead read) {
     for (const TestRecord& r : rows)
         AddGridRow(grid, RecordRowText(QString::number(n--), r));
     grid->removeRow(0);
+    FitGridColumns(grid);
 }
 
 void frmTestRec::FillInternalRecords() { fillRecords(MSFG1, RecordsRead::InternalRecords); }
@@ -153,6 +153,7 @@ void frmTestRec::fillRanking(QTableWidget* grid, const QVector<TestRecord>& rows
     for (int i = 0; i < rows.size() && i < kRankingSize; ++i)
         AddGridRow(grid, RecordRowText(QStringLiteral("第%1名").arg(i + 1), rows[i]));
     grid->removeRow(0);
+    FitGridColumns(grid);
 }
 
 void frmTestRec::FillRankings() {
@@ -211,6 +212,17 @@ void frmTestRec::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton)
         selectTab(tabAt(e->position().toPoint()));
     QWidget::mouseReleaseEvent(e);
+}
+
+void frmTestRec::paintEvent(QPaintEvent* e) {
+    // The background picture is painted under this; the rest of a larger window continues
+    // its outer colour.
+    if (m_outerColor.isValid()) {
+        QPainter p(this);
+        p.setClipRegion(QRegion(rect()).subtracted(QRegion(m_backgroundRect)));
+        p.fillRect(rect(), m_outerColor);
+    }
+    QWidget::paintEvent(e);
 }
 
 void frmTestRec::mouseMoveEvent(QMouseEvent* e) {

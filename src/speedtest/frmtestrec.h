@@ -2,6 +2,8 @@
 // background - internal tests, external tests, and the rankings of both.
 #pragma once
 
+#include <QColor>
+#include <QRect>
 #include <QWidget>
 
 #include "speedtest/records.h"
@@ -32,6 +34,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void FillInternalRecords();
@@ -45,6 +48,8 @@ private:
     RecordsStore m_store;
     bool m_storeFailed = false;  // told once; the remaining grids stay empty
     int m_tab = 1;
+    QRect m_backgroundRect;
+    QColor m_outerColor;
 };
 
 // One grid row: the first cell, then the record's cells, separated by TAB characters.

@@ -67,3 +67,14 @@ void SetGridHeaderAlignment(QTableWidget* grid, int column, Qt::Alignment alignm
     if (QTableWidgetItem* header = grid->horizontalHeaderItem(column))
         header->setTextAlignment(alignment);
 }
+
+void FitGridColumns(QTableWidget* grid) {
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        int content = 0;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (const QTableWidgetItem* item = grid->item(r, c))
+                content = qMax(content, GridColumnWidth(QFontMetrics(item->font()), item->text()));
+        if (content > grid->columnWidth(c))
+            grid->setColumnWidth(c, content);
+    }
+}

@@ -30,5 +30,9 @@ void ApplyGridFormat(QTableWidget* grid, const QString& format);
 // the grid's columns.
 void AddGridRow(QTableWidget* grid, const QString& rowText);
 
+// Widens the columns whose cells are wider than their header, so that no text is cut off.
+// Columns are never made narrower than their header.
+void FitGridColumns(QTableWidget* grid);
+
 // Changes the alignment of one header cell.
 void SetGridHeaderAlignment(QTableWidget* grid, int column, Qt::Alignment alignment);

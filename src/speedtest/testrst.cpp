@@ -37,6 +37,16 @@ QLabel* makeLabel(QWidget* parent, int y) {
     return label;
 }
 
+// Long texts (a long date form of the system) shrink to the label's width instead of
+// being cut off.
+void fitLabelText(QLabel* label, const QString& text) {
+    QFont font(QStringLiteral("宋体"), 12);
+    while (font.pointSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > label->width())
+        font.setPointSize(font.pointSize() - 1);
+    label->setFont(font);
+    label->setText(text);
+}
+
 WindowPrinter& windowPrinter() {
     static WindowPrinter printer;
     return printer;
@@ -113,8 +123,8 @@ TestRst::TestRst(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     Label1->setText(TestResult.speedText + QStringLiteral("字/分"));
     Label2->setText(TestResult.typedCountText);
     Label3->setText(TestResult.accuracyText);
-    Label4->setText(LongDateText(TestResult.endDate) + QStringLiteral("  ")
-                    + LongTimeText(TestResult.endTime));
+    fitLabelText(Label4, LongDateText(TestResult.endDate) + QStringLiteral("  ")
+                             + LongTimeText(TestResult.endTime));
     Text1->selectAll();
     Text1->setFocus();
 }

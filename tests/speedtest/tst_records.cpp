@@ -115,7 +115,7 @@ void TestRecords::storeFailures_data() {
 
 void TestRecords::storeFailures() {
     QFETCH(QString, kind);
-    TestProgramFolder folder(false);
+    TestProgramFolder folder;
     const QString path = folder.file("record.mdb");
     QString lockName;
     QTemporaryDir readOnly;

@@ -1,0 +1,431 @@
+#include "speedtest/frmfreein.h"
+
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <climits>
+
+#include "services/picturelib.h"
+#include "services/sound.h"
+#include "shell/apppaths.h"
+#include "shell/formregistry.h"
+#include "shell/inputbox.h"
+#include "shell/messages.h"
+#include "shell/picturebox.h"
+#include "shell/settings.h"
+#include "shell/textfile.h"
+#include "speedtest/rtf.h"
+#include "speedtest/scoring.h"
+
+JIANTU_REGISTER_FORM("frmFreeIn", frmFreeIn);
+
+const frmFreeIn::ButtonSpec frmFreeIn::kButtons[11] = {
+    {nullptr, nullptr, 0, 0},
+    {nullptr, nullptr, 0, 0},
+    {"free1", "开始", 9, 9},
+    {"free3", "暂停", 39, 9},
+    {"free5", "停止", 69, 9},
+    {"free8", "打开文件", 9, 192},
+    {"free10", "存盘", 9, 221},
+    {"free12", "发送", 9, 250},
+    {"free14", "字体", 9, 281},
+    {"free16", "字体颜色", 9, 311},
+    {"free18", "背景颜色", 9, 342},
+};
+
+namespace {
+
+std::function<QString(QWidget*)>& OpenChooser() {
+    static std::function<QString(QWidget*)> f;
+    return f;
+}
+std::function<QString(QWidget*)>& SaveChooser() {
+    static std::function<QString(QWidget*)> f;
+    return f;
+}
+std::function<bool(QFont*, QWidget*)>& FontChooser() {
+    static std::function<bool(QFont*, QWidget*)> f;
+    return f;
+}
+std::function<QColor(const QColor&, QWidget*)>& ColorChooser() {
+    static std::function<QColor(const QColor&, QWidget*)> f;
+    return f;
+}
+
+QColor ChooseColor(const QColor& initial, QWidget* parent) {
+    if (ColorChooser())
+        return ColorChooser()(initial, parent);
+    const QColor c = QColorDialog::getColor(initial, parent);
+    return c;  // invalid when cancelled
+}
+
+QLabel* DisplayLabel(QWidget* parent, int x, int y, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(x, y, 80, 20);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    l->setPalette(pal);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    QFont f = l->font();
+    f.setPixelSize(14);
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QVector<RtfRun> ToRtfRuns(const InputBox* box) {
+    QVector<RtfRun> out;
+    const QString text = box->text();
+    for (const TextRun& r : box->runs()) {
+        RtfRun run;
+        run.text = text.mid(r.start, r.length);
+        run.style.family = r.font.family();
+        run.style.pointSize = r.font.pointSizeF() > 0 ? r.font.pointSizeF()
+                                                      : r.font.pixelSize() * 72.0 / 96.0;
+        run.style.bold = r.font.bold();
+        run.style.italic = r.font.italic();
+        run.style.underline = r.font.underline();
+        run.style.strikeOut = r.font.strikeOut();
+        run.style.color = r.color;
+        out << run;
+    }
+    return out;
+}
+
+} // namespace
+
+void frmFreeIn::SetOpenChooser(std::function<QString(QWidget*)> c) { OpenChooser() = std::move(c); }
+void frmFreeIn::SetSaveChooser(std::function<QString(QWidget*)> c) { SaveChooser() = std::move(c); }
+void frmFreeIn::SetFontChooser(std::function<bool(QFont*, QWidget*)> c) { FontChooser() = std::move(c); }
+void frmFreeIn::SetColorChooser(std::function<QColor(const QColor&, QWidget*)> c) {
+    ColorChooser() = std::move(c);
+}
+
+frmFreeIn::frmFreeIn(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmFreeIn"));
+    setWindowTitle(QStringLiteral("自由录入"));
+    setMouseTracking(true);
+
+    const QPixmap background = LibraryBitmap(QStringLiteral("zylr"));
+    if (!background.isNull()) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window,
+                     background.toImage().pixelColor(background.width() - 1, background.height() - 1));
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+    resize(background.isNull() ? QSize(630, 375) : background.size());
+    PaintFormBitmap(this, QStringLiteral("zylr"));
+
+    Text2 = new InputBox(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setMultiLine(true);
+    Text2->setFrameShape(QFrame::NoFrame);  // the background draws the frame
+    QFont font(Settings.SysPara.FontC);
+    font.setPixelSize(16);
+    Text2->setBoxFont(font);
+    Text2->setGeometry(118, 5, 501, 362);
+    Text2->setToolTip(QStringLiteral("用户输入区"));
+    Text2->setEnabled(false);
+    m_typingColor = Text2->selColor();
+    if (!m_typingColor.isValid())
+        m_typingColor = QColor(0, 0, 0);
+    connect(Text2, &InputBox::KeyDown, this, [this](KeyStroke& k) { onKeyDown(k); });
+    connect(Text2, &InputBox::KeyPress, this, [this](KeyStroke& k) { onKeyPress(k); });
+    connect(Text2, &InputBox::Change, this, [this] { onChange(); });
+
+    Label2 = DisplayLabel(this, 29, 60, QStringLiteral("00:00"));
+    Label3 = DisplayLabel(this, 28, 109, QStringLiteral("0"));
+    Label1 = DisplayLabel(this, 29, 157, QStringLiteral("0"));
+
+    for (int i = 2; i <= 10; ++i) {
+        auto* b = new PictureBox(this);
+        b->setObjectName(QStringLiteral("Picture%1").arg(i));
+        b->move(kButtons[i].left, kButtons[i].top);
+        b->setToolTip(QString::fromUtf8(kButtons[i].tooltip));
+        b->setCursor(Qt::PointingHandCursor);
+        PaintBoxBitmap(b, QString::fromLatin1(kButtons[i].picture));
+        b->hide();
+        b->installEventFilter(this);
+        connect(b, &PictureBox::clicked, this, [this, i] { clicked(i); });
+        Picture[i] = b;
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &frmFreeIn::onTick);
+}
+
+void frmFreeIn::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!m_opened) {
+        m_opened = true;
+        PlayMusic(QStringLiteral("bg2.wav"));
+    }
+}
+
+void frmFreeIn::closeEvent(QCloseEvent* e) {
+    Timer1->stop();
+    m_running = false;
+    QWidget::closeEvent(e);
+}
+
+bool frmFreeIn::paused() const { return m_running && !Timer1->isActive(); }
+
+bool frmFreeIn::buttonOffered(int i) const {
+    switch (i) {
+    case 2: return !m_running;
+    case 3: case 4: case 6: case 7: return m_running;
+    default: return i >= 5 && i <= 10;
+    }
+}
+
+void frmFreeIn::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    for (int i = 2; i <= 10; ++i) {
+        const PictureBox* b = Picture[i];
+        const int l = kButtons[i].left, t = kButtons[i].top;
+        const bool inside = p.x() > l && p.x() < l + b->width() && p.y() > t && p.y() < t + b->height();
+        Picture[i]->setVisible(inside && buttonOffered(i));
+    }
+    QWidget::mouseMoveEvent(e);
+}
+
+bool frmFreeIn::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        for (int i = 2; i <= 10; ++i)
+            if (watched == Picture[i])
+                Picture[i]->hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmFreeIn::clicked(int i) {
+    if (!buttonOffered(i))
+        return;
+    Picture[i]->hide();
+    switch (i) {
+    case 2: start(); break;
+    case 3: pause(); break;
+    case 4: stop(); break;
+    case 5: open(); break;
+    case 6: save(); break;
+    case 7: break;  // send: no action
+    case 8: chooseFont(); break;
+    case 9: chooseFontColor(); break;
+    case 10: chooseBackColor(); break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The clock
+
+void frmFreeIn::start() {
+    if (m_running)
+        return;
+    Timer1->start();
+    Label2->setText(QStringLiteral("00:00"));
+    Text2->setEnabled(true);
+    m_start = CurrentTime();
+    m_elapsed = 0;
+    m_carried = 0;
+    m_running = true;
+    Picture[3]->setToolTip(QStringLiteral("暂停"));
+    Text2->setFocus();
+    Text2->setSelColor(m_typingColor);
+}
+
+void frmFreeIn::pause() {
+    if (!m_running)
+        return;
+    if (Timer1->isActive()) {
+        Timer1->stop();
+        Text2->setEnabled(false);
+        Picture[3]->setToolTip(QStringLiteral("继续"));
+    } else {
+        Timer1->start();
+        Text2->setEnabled(true);
+        Picture[3]->setToolTip(QStringLiteral("暂停"));
+        m_start = CurrentTime();
+        m_carried = m_elapsed;
+        Text2->setFocus();
+    }
+}
+
+void frmFreeIn::stop() {
+    if (!m_running)
+        return;
+    Text2->setEnabled(false);
+    Timer1->stop();
+    m_running = false;
+}
+
+void frmFreeIn::onTick() {
+    const qint64 sinceStart = ElapsedSeconds(m_start, CurrentTime());
+    m_elapsed = sinceStart + m_carried;
+    Label2->setText(MinutesSecondsText(m_elapsed));
+    if (!Label3->text().isEmpty() && sinceStart != 0)
+        Label1->setText(SpeedText(SpeedPerMinute(int(qBound<qint64>(INT_MIN, m_count, qint64(INT_MAX))),
+                                                 m_elapsed)));
+}
+
+// ---------------------------------------------------------------------------------------
+// Typing
+
+void frmFreeIn::showCount(qint64 count) {
+    m_count = count;
+    Label3->setText(QString::number(count));
+}
+
+void frmFreeIn::onKeyDown(KeyStroke& k) { m_backspace = k.key == Qt::Key_Backspace; }
+
+void frmFreeIn::onKeyPress(KeyStroke& k) {
+    if (k.ascii >= 32 || k.ascii == 13 || k.ascii == 9 || k.ascii == 8)
+        PlayKeySound(k.ascii, 1);
+}
+
+void frmFreeIn::onChange() {
+    const int length = Text2->length();
+    const int grown = length - m_lastLength;
+    m_lastLength = length;
+    if (m_selfEdit > 0)
+        return;
+    PlayEffect(QStringLiteral("sound\\type.wav"));
+    showCount(CountTypedChars(Text2->text()) - m_baseCount);
+    if (m_backspace)
+        return;
+    ++m_selfEdit;
+    if (length > 0) {
+        // New text takes the typing colour: the characters just before the caret that
+        // arrived with this change (one key, or a whole input-method commit).
+        const int caret = Text2->selStart() + Text2->selLength();
+        const int count = qBound(1, grown, caret > 0 ? caret : 1);
+        const int from = qMax(0, (caret > 0 ? caret : length) - count);
+        Text2->setCharColor(from, qMin(count, length - from), m_typingColor);
+    }
+    Text2->setSelStart(Text2->length());
+    Text2->setSelColor(m_typingColor);
+    --m_selfEdit;
+}
+
+// ---------------------------------------------------------------------------------------
+// Files
+
+bool frmFreeIn::loadFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    f.close();
+
+    QString text;
+    QVector<TextRun> runs;
+    if (LooksLikeRtf(data)) {
+        QVector<RtfRun> rtf;
+        if (!ReadRtf(data, &rtf))
+            return false;
+        const QFont boxFont = Text2->boxFont();
+        for (const RtfRun& r : rtf) {
+            QFont font = boxFont;
+            if (!r.style.family.isEmpty())
+                font.setFamily(r.style.family);
+            font.setPointSizeF(r.style.pointSize);
+            font.setBold(r.style.bold);
+            font.setItalic(r.style.italic);
+            font.setUnderline(r.style.underline);
+            font.setStrikeOut(r.style.strikeOut);
+            const QColor color = r.style.color.isValid() ? r.style.color : QColor(0, 0, 0);
+            runs.push_back(TextRun{int(text.size()), int(r.text.size()), font, color});
+            text += r.text;
+        }
+    } else {
+        text = NormalizeLineEnds(DecodeText(data));
+    }
+    ++m_selfEdit;
+    if (runs.isEmpty())
+        Text2->setText(text);
+    else
+        Text2->setRuns(text, runs);
+    Text2->setSelStart(Text2->length());
+    Text2->setSelColor(m_typingColor);
+    --m_selfEdit;
+    m_baseCount = CountTypedChars(text);
+    showCount(0);
+    return true;
+}
+
+bool frmFreeIn::saveFile(const QString& path) {
+    if (path.right(3) == QLatin1String("txt"))
+        return WriteTextFile(path, Text2->text());
+    return WriteBytesFile(path, WriteRtf(ToRtfRuns(Text2)));
+}
+
+void frmFreeIn::open() {
+    const QString path = OpenChooser()
+        ? OpenChooser()(this)
+        : QFileDialog::getOpenFileName(this, QStringLiteral("选择打开的文件"), AppPath(),
+                                       QStringLiteral("Text(*.txt)"));
+    if (path.trimmed().isEmpty())
+        return;
+    loadFile(path);  // a file that cannot be read leaves the box as it was
+}
+
+void frmFreeIn::save() {
+    const QString path = SaveChooser()
+        ? SaveChooser()(this)
+        : QFileDialog::getSaveFileName(this, QStringLiteral("文件保存为"), AppPath(),
+                                       QStringLiteral("Text(*.txt);;Rtf(*.rtf)"));
+    if (path.trimmed().isEmpty())
+        return;
+    if (!saveFile(path))
+        ShowMessage(this, QMessageBox::Critical, QStringLiteral("错误提示"),
+                    QStringLiteral("文件保存失败，请检查文件名和保存位置！"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Font and colours
+
+void frmFreeIn::chooseFont() {
+    QFont font = Text2->boxFont();
+    bool ok = false;
+    if (FontChooser()) {
+        ok = FontChooser()(&font, this);
+    } else {
+        font = QFontDialog::getFont(&ok, Text2->boxFont(), this, QStringLiteral("字体"));
+    }
+    if (!ok)
+        return;
+    QFont applied = Text2->boxFont();
+    if (!font.family().trimmed().isEmpty())
+        applied.setFamily(font.family());
+    if (font.pointSizeF() > 0)
+        applied.setPointSizeF(font.pointSizeF());
+    else if (font.pixelSize() > 0)
+        applied.setPixelSize(font.pixelSize());
+    applied.setBold(font.bold());
+    applied.setItalic(font.italic());
+    applied.setStrikeOut(font.strikeOut());
+    applied.setUnderline(font.underline());
+    Text2->setBoxFont(applied);
+}
+
+void frmFreeIn::chooseFontColor() {
+    const QColor c = ChooseColor(m_typingColor, this);
+    if (!c.isValid())
+        return;
+    m_typingColor = c;
+    Text2->setSelColor(m_typingColor);
+}
+
+void frmFreeIn::chooseBackColor() {
+    const QColor c = ChooseColor(Text2->backgroundColor(), this);
+    if (!c.isValid())
+        return;
+    Text2->setBackgroundColor(c);
+}

@@ -1,0 +1,489 @@
+#include "speedtest/frmintest.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "services/inputmethod.h"
+#include "services/picturelib.h"
+#include "services/sound.h"
+#include "shell/apppaths.h"
+#include "shell/formregistry.h"
+#include "shell/inputbox.h"
+#include "shell/messages.h"
+#include "shell/picturebox.h"
+#include "shell/ready.h"
+#include "shell/settings.h"
+#include "speedtest/testrst.h"
+
+JIANTU_REGISTER_FORM("frmIntest", frmIntest);
+JIANTU_REGISTER_FORM("frmIntest1", frmIntest1);
+
+namespace {
+
+std::function<QString(QWidget*)>& SampleChooser() {
+    static std::function<QString(QWidget*)> f;
+    return f;
+}
+std::function<void()>& ReadyPrompt() {
+    static std::function<void()> f;
+    return f;
+}
+std::function<void(QWidget*)>& ResultWindow() {
+    static std::function<void(QWidget*)> f;
+    return f;
+}
+
+QString ChooseSample(QWidget* parent) {
+    if (SampleChooser())
+        return SampleChooser()(parent);
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("选择对照的文件"),
+                                        ProgramFile(QStringLiteral("Samples")),
+                                        QStringLiteral("*.txt"));
+}
+
+const QColor kBlue(0, 0, 255);
+
+QFont BoxFont(const QString& family) {
+    QFont f(family);
+    f.setPixelSize(14);
+    return f;
+}
+
+QLabel* DisplayLabel(QWidget* parent, int x, int y) {
+    auto* l = new QLabel(parent);
+    l->setGeometry(x, y, 82, 20);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, kBlue);
+    l->setPalette(pal);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setAutoFillBackground(false);
+    QFont f = l->font();
+    f.setPixelSize(14);
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+bool CursorTipOn() { return Settings.Intest.CursorTip.trimmed().toInt() == 1; }
+
+} // namespace
+
+void frmIntestBase::SetSampleChooser(std::function<QString(QWidget*)> chooser) {
+    SampleChooser() = std::move(chooser);
+}
+void frmIntestBase::SetReadyPrompt(std::function<void()> prompt) { ReadyPrompt() = std::move(prompt); }
+void frmIntestBase::SetResultWindow(std::function<void(QWidget*)> show) {
+    ResultWindow() = std::move(show);
+}
+
+frmIntestBase::frmIntestBase(Layout layout, QWidget* parent) : QWidget(parent), m_layout(layout) {
+    const QString form = layout == Layout::MultiLine ? QStringLiteral("frmIntest")
+                                                     : QStringLiteral("frmIntest1");
+    setObjectName(form);
+    setWindowTitle(QStringLiteral("内部文章对照测试"));
+    setMouseTracking(true);
+
+    // Background picture, and its plain colour beyond it when the window is larger.
+    const QPixmap background = FormPicture(form);
+    if (!background.isNull()) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window,
+                     background.toImage().pixelColor(background.width() - 1, background.height() - 1));
+        setPalette(pal);
+        setAutoFillBackground(true);
+        FormCanvas::of(this)->drawPixmap(QPoint(0, 0), background);
+    }
+    resize(background.isNull() ? QSize(620, 378) : background.size());
+
+    // 1. Arrange the boxes for the layout.
+    for (int i = 0; i < kLines; ++i) {
+        const int sampleSlot = layout == Layout::MultiLine ? 2 * i : i;
+        const int inputSlot = layout == Layout::MultiLine ? 2 * i + 1 : i + kLines;
+
+        InputBox* s = new InputBox(this);
+        s->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        s->setMultiLine(false);
+        s->setFrameShape(QFrame::NoFrame);  // the background draws the frames
+        s->setReadOnly(true);
+        s->setFocusPolicy(Qt::NoFocus);
+        s->setGeometry(kBoxLeft, kSlotTops[sampleSlot], kBoxWidth, 20);
+        s->setBoxFont(BoxFont(Settings.SysPara.FontC));
+        Text1[i] = s;
+
+        InputBox* t = new InputBox(this);
+        t->setObjectName(QStringLiteral("Text2_%1").arg(i));
+        t->setMultiLine(false);
+        t->setFrameShape(QFrame::NoFrame);
+        t->setGeometry(kBoxLeft, kSlotTops[inputSlot], kBoxWidth, 19);
+        t->setToolTip(QStringLiteral("用户输入区"));
+        t->setBoxFont(BoxFont(Settings.SysPara.FontC));
+        t->setEnabled(false);
+        Text2[i] = t;
+        connect(t, &InputBox::KeyDown, this, [this, i](KeyStroke& k) { onKeyDown(i, k); });
+        connect(t, &InputBox::KeyPress, this, [this, i](KeyStroke& k) { onKeyPress(i, k); });
+        connect(t, &InputBox::Change, this, [this, i] { onChange(i); });
+        connect(t, &InputBox::SelChange, this, [this, i] { onSelChange(i); });
+    }
+
+    // The displays in the left column, beside the captions of the background.
+    Label2 = DisplayLabel(this, 14, 178);
+    Label3 = DisplayLabel(this, 14, 226);
+    Label7 = DisplayLabel(this, 14, 274);
+    Label5 = DisplayLabel(this, 14, 322);
+
+    // 2. The start button with its lit picture, shown only under the pointer.
+    Picture2 = new PictureBox(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->move(kStartSpot);
+    Picture2->setToolTip(QStringLiteral("开始测试"));
+    Picture2->setCursor(Qt::PointingHandCursor);
+    PaintBoxBitmap(Picture2, QStringLiteral("start3"));
+    Picture2->hide();
+    Picture2->installEventFilter(this);
+    connect(Picture2, &PictureBox::clicked, this, [this] {
+        Picture2->hide();
+        startTest();
+    });
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &frmIntestBase::onTick);
+}
+
+frmIntestBase::~frmIntestBase() = default;
+
+void frmIntestBase::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (m_opened)
+        return;
+    m_opened = true;
+    // 3. and 4.: the Wubi input method (the window works without one) and the music.
+    SelectWubiInputMethod(this);
+    PlayMusic(QStringLiteral("bg2.wav"));
+}
+
+void frmIntestBase::closeEvent(QCloseEvent* e) {
+    // A test in progress is dropped without a result.
+    Timer1->stop();
+    m_running = false;
+    m_file.close();
+    QWidget::closeEvent(e);
+}
+
+void frmIntestBase::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    const QRect spot(kStartSpot, Picture2->size());
+    const bool inside = p.x() > spot.left() && p.x() < spot.left() + spot.width() &&
+                        p.y() > spot.top() && p.y() < spot.top() + spot.height();
+    Picture2->setVisible(inside);
+    QWidget::mouseMoveEvent(e);
+}
+
+bool frmIntestBase::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Picture2 && event->type() == QEvent::Leave)
+        Picture2->hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------
+// Starting and ending a test
+
+void frmIntestBase::startTest() {
+    Timer1->stop();
+    const QString path = ChooseSample(this);
+    if (path.trimmed().isEmpty())
+        return;  // a running test goes on, its display frozen
+
+    QPointer<frmIntestBase> self(this);
+    m_running = false;
+    for (InputBox* t : Text2)
+        t->setEnabled(false);
+    if (!m_file.open(path)) {
+        abandonTest();
+        return;
+    }
+    LoadSamplePage();
+    const qint64 total = CountSampleChars();
+    if (total > kMaxSampleChars) {
+        abandonTest();
+        return;
+    }
+    if (total == 0) {
+        abandonTest();
+        ShowMessage(this, QMessageBox::Information, QStringLiteral("系统提示"),
+                    QStringLiteral("所选文件中没有可以对照录入的文字。"));
+        return;
+    }
+    m_total = total;
+    Label5->setText(QString::number(total));
+    Label2->clear();
+    Label3->clear();
+    Label7->clear();
+    m_counters = TypingCounters();
+
+    if (ReadyPrompt())
+        ReadyPrompt()();
+    else
+        ShowReady();
+    if (!self)
+        return;
+
+    Timer1->start();
+    m_start = CurrentTime();
+    m_lines[m_current].previousLength = 0;
+    Label2->setText(QStringLiteral("00:00"));
+    m_running = true;
+    m_busy = false;
+    ActivateInputLine(0);
+}
+
+// A start that failed leaves an empty window with no test.
+void frmIntestBase::abandonTest() {
+    m_file.close();
+    ++m_selfEdit;
+    for (int i = 0; i < kLines; ++i) {
+        Text1[i]->clear();
+        Text1[i]->clearHighlight();
+        Text2[i]->clear();
+        Text2[i]->setEnabled(false);
+        m_lines[i] = ComparisonLine();
+    }
+    --m_selfEdit;
+    m_total = 0;
+    m_counters = TypingCounters();
+    m_running = false;
+    Label2->clear();
+    Label3->clear();
+    Label5->clear();
+    Label7->clear();
+}
+
+void frmIntestBase::endTest() {
+    for (InputBox* t : Text2)
+        t->setEnabled(false);
+    Timer1->stop();
+    m_running = false;
+    FillTestResult(m_start, CurrentTime(), m_counters.correct, m_counters.typed,
+                   AccuracyText(m_counters.correct, m_counters.typed));
+    if (ResultWindow())
+        ResultWindow()(this);
+    else
+        ShowTestResult(this);
+}
+
+void frmIntestBase::onTick() {
+    Label2->setText(ElapsedText(m_start, CurrentTime()));
+}
+
+// ---------------------------------------------------------------------------------------
+// Pages and lines
+
+void frmIntestBase::LoadSamplePage() {
+    ++m_selfEdit;
+    for (int i = 0; i < kLines; ++i) {
+        Text1[i]->clearHighlight();
+        Text1[i]->clear();
+        Text2[i]->clear();
+        m_lines[i] = ComparisonLine();
+    }
+    const QStringList page = ::LoadSamplePage(m_file);
+    for (int i = 0; i < page.size(); ++i) {
+        const QFont font = BoxFont(SampleLineUsesEnglishFont(page[i]) ? Settings.SysPara.FontE
+                                                                       : Settings.SysPara.FontC);
+        Text1[i]->setBoxFont(font);
+        Text2[i]->setBoxFont(font);
+        Text1[i]->setText(page[i]);
+        m_lines[i].reset(page[i]);
+    }
+    m_lines[0].restart();
+    --m_selfEdit;
+    highlightNext(0);
+}
+
+qint64 frmIntestBase::CountSampleChars() { return ::CountSampleChars(m_file); }
+
+void frmIntestBase::ActivateInputLine(int n) {
+    m_current = n;
+    for (int i = 0; i < kLines; ++i)
+        Text2[i]->setEnabled(i == n);
+    Text2[n]->setFocus();
+    caretToEnd(Text2[n]);
+}
+
+void frmIntestBase::highlightNext(int n) {
+    InputBox* s = Text1[n];
+    const ComparisonLine& l = m_lines[n];
+    if (CursorTipOn() && l.nextPosition <= l.sampleLength()) {
+        s->setHighlight(l.nextPosition - 1, 1);
+        s->ensureVisible(l.nextPosition - 1);
+    } else {
+        s->clearHighlight();
+    }
+}
+
+void frmIntestBase::updateDisplay() {
+    Label3->setText(QString::number(m_counters.typed));
+    if (m_counters.typed > 0)
+        Label7->setText(AccuracyText(m_counters.correct, m_counters.typed));
+}
+
+void frmIntestBase::caretToEnd(InputBox* box) {
+    if (box->selLength() == 0 && box->selStart() == box->length())
+        return;
+    ++m_selfEdit;
+    box->setSelStart(box->length());
+    box->ensureVisible();
+    --m_selfEdit;
+}
+
+// Puts the line's own text back into its box after an edit the test does not allow
+// (editing inside the line, undo, dragging text in).
+void frmIntestBase::putBack(int box) {
+    const ComparisonLine& l = m_lines[box];
+    InputBox* t = Text2[box];
+    ++m_selfEdit;
+    const QString now = t->text();
+    int keep = 0;
+    while (keep < now.size() && keep < l.input.size() && now.at(keep) == l.input.at(keep))
+        ++keep;
+    // Only the damaged tail is rewritten, so the marks of the rest stay.
+    t->select(keep, now.size() - keep);
+    t->setSelText(l.input.mid(keep));
+    for (int p = keep; p < l.input.size(); ++p)
+        t->setCharColor(p, 1, MarkColor(p < l.sample.size() && l.input.at(p) == l.sample.at(p)));
+    t->setSelStart(t->length());
+    --m_selfEdit;
+}
+
+// ---------------------------------------------------------------------------------------
+// Typing
+
+void frmIntestBase::onKeyDown(int box, KeyStroke& k) {
+    if (box != m_current || !m_running)
+        return;
+    if (k.key == Qt::Key_Backspace) {
+        // The whole Backspace is handled here, the deletion included, so that nothing that
+        // follows (a key, an input-method commit) is taken for a part of it.
+        m_busy = true;
+        backspace();
+        m_busy = false;
+    }
+}
+
+void frmIntestBase::onKeyPress(int box, KeyStroke& k) {
+    PlayEffect(QStringLiteral("sound\\type.wav"));
+    if (box != m_current || !m_running) {
+        k.swallowed = true;
+        return;
+    }
+    switch (k.ascii) {
+    case 13:  // Enter never makes a line break
+    case 9:   // Tab
+    case 8:   // Backspace: done in the key-down handler
+    case 27:
+        k.swallowed = true;
+        return;
+    default:
+        if (m_lines[m_current].complete())
+            k.swallowed = true;
+        return;
+    }
+}
+
+void frmIntestBase::backspace() {
+    const int n = m_current;
+    if (m_lines[n].nextPosition == 1 && m_lines[n].input.isEmpty()) {
+        // At the start of the line: back to the line above, unless this is the page's first.
+        if (n == 0)
+            return;
+        Text1[n]->clearHighlight();
+        ActivateInputLine(n - 1);
+        m_lines[n - 1].backspaceFromNextLineKeyDown(m_counters);
+    } else {
+        m_lines[n].backspaceKeyDown(m_counters);
+    }
+    // The deletion of the current line's last character.
+    InputBox* t = Text2[m_current];
+    if (t->length() > 0) {
+        ++m_selfEdit;
+        t->select(t->length() - 1, 1);
+        t->setSelText(QString());
+        t->setSelStart(t->length());
+        --m_selfEdit;
+    }
+    m_lines[m_current].deletionDone(t->text(), m_counters);
+    updateDisplay();
+    highlightNext(m_current);
+}
+
+void frmIntestBase::onChange(int box) {
+    if (m_selfEdit > 0)
+        return;
+    if (box != m_current || !m_running) {
+        if (m_lines[box].input != Text2[box]->text())
+            putBack(box);
+        return;
+    }
+    const ComparisonLine& l = m_lines[box];
+    const QString text = Text2[box]->text();
+    if (text == l.input)
+        return;
+    if (m_busy || !text.startsWith(l.input)) {
+        // Only typing at the end counts; any other edit of the line is undone.
+        putBack(box);
+        return;
+    }
+    newInput();
+}
+
+void frmIntestBase::newInput() {
+    const int n = m_current;
+    InputBox* t = Text2[n];
+    ComparisonLine& l = m_lines[n];
+    ++m_selfEdit;
+    const NewInputResult r = l.newInput(t->text(), m_counters);
+    if (r.cut > 0) {
+        t->select(l.input.size(), t->length() - l.input.size());
+        t->setSelText(QString());
+    }
+    for (const CharMark& m : r.marks) {
+        t->setCharColor(m.position - 1, 1, MarkColor(m.match));
+        PlayEffect(MarkEffect(m.match));
+    }
+    t->setSelStart(t->length());
+    t->ensureVisible();
+    --m_selfEdit;
+
+    highlightNext(n);
+    updateDisplay();
+    if (m_counters.typed >= m_total) {
+        endTest();
+        return;
+    }
+    if (!l.complete())
+        return;
+    Text1[n]->clearHighlight();
+    if (n + 1 < kLines && !m_lines[n + 1].sample.isEmpty()) {
+        m_lines[n + 1].restart();
+        ActivateInputLine(n + 1);
+        highlightNext(n + 1);
+        return;
+    }
+    LoadSamplePage();
+    if (m_lines[0].sample.isEmpty()) {
+        endTest();  // the sample ran out (cannot happen while the counts agree)
+        return;
+    }
+    ActivateInputLine(0);
+}
+
+void frmIntestBase::onSelChange(int box) {
+    // The caret stays at the end of the current line: no editing inside it, no selection.
+    if (m_selfEdit > 0 || box != m_current)
+        return;
+    caretToEnd(Text2[box]);
+}

@@ -1,0 +1,75 @@
+#include "speedtest/samplepage.h"
+
+#include "shell/textfile.h"
+
+bool SampleFile::open(const QString& path) {
+    close();
+    QString text;
+    if (!ReadTextFile(path, &text, true))
+        return false;
+    openText(text);
+    return true;
+}
+
+void SampleFile::openText(const QString& text) {
+    close();
+    const QString normal = NormalizeLineEnds(text);
+    m_lines = normal.split(QStringLiteral("\r\n"));
+    // A line end closes the line before it; it does not open an empty last line.
+    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
+        m_lines.removeLast();
+    m_position = 0;
+    m_open = true;
+}
+
+void SampleFile::close() {
+    m_lines.clear();
+    m_position = 0;
+    m_open = false;
+}
+
+QString SampleFile::readLine() {
+    if (atEnd())
+        return QString();
+    return m_lines.at(m_position++);
+}
+
+void SampleFile::seek(int position) {
+    m_position = qBound(0, position, int(m_lines.size()));
+}
+
+QString TrimSampleLine(const QString& raw) {
+    int begin = 0;
+    int end = int(raw.size());
+    if (begin < end && raw.at(begin) == QLatin1Char('\n'))
+        ++begin;
+    while (begin < end && raw.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && raw.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return raw.mid(begin, end - begin);
+}
+
+bool SampleLineUsesEnglishFont(const QString& line) {
+    if (line.isEmpty())
+        return false;
+    const ushort c = line.at(0).unicode();
+    return c >= 1 && c <= 127;
+}
+
+QStringList LoadSamplePage(SampleFile& file) {
+    QStringList page;
+    while (page.size() < kSampleLinesPerPage && !file.atEnd()) {
+        const QString line = TrimSampleLine(file.readLine());
+        if (!line.isEmpty())
+            page << line;
+    }
+    return page;
+}
+
+qint64 CountSampleChars(SampleFile& file) {
+    qint64 total = 0;
+    for (const QString& raw : file.lines())
+        total += TrimSampleLine(raw).size();
+    return total;
+}

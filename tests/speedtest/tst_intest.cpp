@@ -1,0 +1,344 @@
+// The comparison test windows driven with keys: the internal test over an eight-line sample
+// (line and page moves, Backspace onto the line above, the end into the result), its start
+// failures and layouts, and the external test's start, Ctrl+Enter end and missing Wubi.
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QtTest>
+
+#include "services/inputmethod.h"
+#include "shell/apppaths.h"
+#include "shell/inputbox.h"
+#include "shell/picturebox.h"
+#include "shell/settings.h"
+#include "speedtest/frmintest.h"
+#include "speedtest/frmouttest.h"
+#include "speedtest/scoring.h"
+#include "testenv.h"
+
+namespace {
+
+void type(InputBox* box, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void commit(InputBox* box, const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(box, &e);
+}
+
+// A clock the test moves by hand.
+struct FakeClock {
+    QDateTime now{QDate(2024, 3, 1), QTime(10, 0, 0)};
+    FakeClock() { SetTestClock([this] { return now; }); }
+    ~FakeClock() { SetTestClock(nullptr); }
+};
+
+const QString kEightLines = QStringLiteral(
+    "ab\r\n  cd  \r\n中文\r\nef\r\ngh\r\nij\r\nkl\r\nmn\r\n");
+
+} // namespace
+
+class TestComparisonWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void internalTestOverTwoPages();
+    void internalTestStartFailures();
+    void internalTestLayoutsAndFonts();
+    void externalTestStartAndCtrlEnter();
+    void externalTestClosesWithoutWubi();
+
+private:
+    int m_readyShown = 0;
+    int m_resultShown = 0;
+    TestResultRecord m_shownResult;
+    QString m_chosen;
+};
+
+void TestComparisonWindows::initTestCase() { InstallQuietServices(); }
+
+void TestComparisonWindows::init() {
+    m_readyShown = m_resultShown = 0;
+    m_chosen.clear();
+    frmIntestBase::SetSampleChooser([this](QWidget*) { return m_chosen; });
+    frmIntestBase::SetReadyPrompt([this] { ++m_readyShown; });
+    frmIntestBase::SetResultWindow([this](QWidget*) {
+        ++m_resultShown;
+        m_shownResult = TestResult;
+    });
+    frmOutTest::SetReadyPrompt([this] { ++m_readyShown; });
+    frmOutTest::SetResultWindow([this](QWidget*) {
+        ++m_resultShown;
+        m_shownResult = TestResult;
+    });
+}
+
+void TestComparisonWindows::cleanup() {
+    frmIntestBase::SetSampleChooser(nullptr);
+    frmIntestBase::SetReadyPrompt(nullptr);
+    frmIntestBase::SetResultWindow(nullptr);
+    frmOutTest::SetReadyPrompt(nullptr);
+    frmOutTest::SetResultWindow(nullptr);
+    InstallQuietServices();
+}
+
+void TestComparisonWindows::internalTestOverTwoPages() {
+    TestProgramFolder folder;
+    MessageRecorder messages;
+    FakeClock clock;
+    folder.writeFile("Samples/eight.txt", kEightLines.toUtf8());
+    m_chosen = folder.file("Samples/eight.txt");
+
+    frmIntest w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.startTest();
+    QCOMPARE(m_readyShown, 1);
+    QVERIFY(w.running());
+    QCOMPARE(w.Label5->text(), QStringLiteral("16"));
+    QCOMPARE(w.Label2->text(), QStringLiteral("00:00"));
+    QCOMPARE(w.Text1[1]->text(), QStringLiteral("cd"));  // trimmed
+    QCOMPARE(w.currentLine(), 0);
+    QVERIFY(w.Text2[0]->isEnabled() && !w.Text2[1]->isEnabled());
+
+    // Line 0 typed right: the input moves to line 1 without Enter.
+    type(w.Text2[0], "a");
+    QTest::keyClick(w.Text2[0], Qt::Key_Return);  // Enter is discarded
+    QCOMPARE(w.Text2[0]->text(), QStringLiteral("a"));
+    type(w.Text2[0], "b");
+    QCOMPARE(w.currentLine(), 1);
+    QVERIFY(!w.Text2[0]->isEnabled() && w.Text2[1]->isEnabled());
+
+    // A wrong character is red and counts as typed only; deleting it lowers only the typed
+    // count, deleting a right one lowers both.
+    type(w.Text2[1], "x");
+    QCOMPARE(w.Text2[1]->colorAt(0), QColor(255, 0, 0));
+    QCOMPARE(w.counters().typed, qint16(3));
+    QCOMPARE(w.counters().correct, qint16(2));
+    QCOMPARE(w.Label7->text(), QStringLiteral("66.67%"));
+    QTest::keyClick(w.Text2[1], Qt::Key_Backspace);
+    QCOMPARE(w.Text2[1]->text(), QString());
+    QCOMPARE(w.counters().typed, qint16(2));
+    QCOMPARE(w.counters().correct, qint16(2));
+    QCOMPARE(w.currentLine(), 1);
+    commit(w.Text2[1], "c");  // an input-method commit right after a Backspace is typing
+    QCOMPARE(w.counters().typed, qint16(3));
+    type(w.Text2[1], "d");
+    QCOMPARE(w.Text2[1]->colorAt(1), QColor(0, 0, 0));
+
+    // Chinese, one character at a time; then Backspace on the empty line 3 goes back to
+    // line 2 and deletes its last character, and line 2 takes typing again.
+    type(w.Text2[2], QStringLiteral("中文"));
+    QCOMPARE(w.currentLine(), 3);
+    QCOMPARE(w.counters().typed, qint16(6));
+    QTest::keyClick(w.Text2[3], Qt::Key_Backspace);
+    QCOMPARE(w.currentLine(), 2);
+    QCOMPARE(w.Text2[2]->text(), QStringLiteral("中"));
+    QVERIFY(w.Text2[2]->isEnabled() && !w.Text2[3]->isEnabled());
+    QCOMPARE(w.counters().typed, qint16(5));
+    QCOMPARE(w.counters().correct, qint16(5));
+    QCOMPARE(w.Label3->text(), QStringLiteral("5"));
+    type(w.Text2[2], QStringLiteral("文"));
+    QCOMPARE(w.currentLine(), 3);
+
+    // An arrow key or a click into the line leaves the caret at the end.
+    type(w.Text2[3], "e");
+    QTest::keyClick(w.Text2[3], Qt::Key_Left);
+    QCOMPARE(w.Text2[3]->selStart(), 1);
+    QTest::keyClick(w.Text2[3], Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(w.Text2[3]->selLength(), 0);
+    QCOMPARE(w.Text2[3]->selStart(), 1);
+    type(w.Text2[3], "f");
+    QCOMPARE(w.Text2[3]->text(), QStringLiteral("ef"));
+
+    // The sixth line's end turns the page: lines 7 and 8 above four empty pairs.
+    type(w.Text2[4], "gh");
+    type(w.Text2[5], "ij");
+    QCOMPARE(w.currentLine(), 0);
+    QCOMPARE(w.Text1[0]->text(), QStringLiteral("kl"));
+    QCOMPARE(w.Text1[1]->text(), QStringLiteral("mn"));
+    for (int i = 2; i < 6; ++i)
+        QVERIFY(w.Text1[i]->text().isEmpty());
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(w.Text2[i]->text().isEmpty());
+
+    // Backspace on the first line of the new page with nothing typed changes nothing.
+    QTest::keyClick(w.Text2[0], Qt::Key_Backspace);
+    QCOMPARE(w.currentLine(), 0);
+    QCOMPARE(w.counters().typed, qint16(12));
+    QCOMPARE(w.counters().correct, qint16(12));
+
+    clock.now = clock.now.addSecs(65);
+    QMetaObject::invokeMethod(w.Timer1, "timeout");
+    QCOMPARE(w.Label2->text(), QStringLiteral("01:05"));
+
+    type(w.Text2[0], "kX");  // one wrong character
+    QCOMPARE(w.currentLine(), 1);
+    type(w.Text2[1], "m");
+    QCOMPARE(m_resultShown, 0);
+    // An input method commits two characters with one place left: only the first counts,
+    // and the last sample character ends the test.
+    commit(w.Text2[1], QStringLiteral("no"));
+    QCOMPARE(w.Text2[1]->text(), QStringLiteral("mn"));
+    QCOMPARE(m_resultShown, 1);
+    QVERIFY(!w.running());
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(!w.Text2[i]->isEnabled());
+    QVERIFY(!w.Timer1->isActive());
+    QCOMPARE(m_shownResult.typedCountText, QStringLiteral("16"));
+    QCOMPARE(m_shownResult.accuracyText, QStringLiteral("93.75%"));
+    QCOMPARE(m_shownResult.speedText, QStringLiteral("13.85"));  // 15 right in 65 s
+    QCOMPARE(m_shownResult.endTime, QTime(10, 1, 5));
+    QCOMPARE(m_shownResult.endDate, QDate(2024, 3, 1));
+    QVERIFY(messages.entries.isEmpty());
+}
+
+void TestComparisonWindows::internalTestStartFailures() {
+    TestProgramFolder folder;
+    MessageRecorder messages;
+    frmIntest w;
+    w.show();
+
+    // Cancelled dialog: nothing starts.
+    m_chosen.clear();
+    w.startTest();
+    QVERIFY(!w.running());
+    QCOMPARE(m_readyShown, 0);
+
+    // A file that cannot be read, and a sample larger than 32767 characters: no test and
+    // no message.
+    m_chosen = folder.file("Samples/missing.txt");
+    w.startTest();
+    QVERIFY(!w.running());
+    QString big;
+    for (int i = 0; i < 1000; ++i)
+        big += QString(33, QLatin1Char('x')) + "\r\n";  // 33,000 characters
+    folder.writeFile("Samples/big.txt", big.toUtf8());
+    m_chosen = folder.file("Samples/big.txt");
+    w.startTest();
+    QVERIFY(!w.running());
+    QVERIFY(w.Text1[0]->text().isEmpty());
+    QVERIFY(w.Label5->text().isEmpty());
+    QCOMPARE(m_readyShown, 0);
+    QVERIFY(messages.entries.isEmpty());
+
+    // Exactly 32767 characters is accepted.
+    big = QString(32767, QLatin1Char('y'));
+    folder.writeFile("Samples/max.txt", big.toUtf8());
+    m_chosen = folder.file("Samples/max.txt");
+    w.startTest();
+    QVERIFY(w.running());
+    QCOMPARE(w.Label5->text(), QStringLiteral("32767"));
+
+    // A sample with nothing to type is refused with a message.
+    folder.writeFile("Samples/blank.txt", "\r\n   \r\n");
+    m_chosen = folder.file("Samples/blank.txt");
+    w.startTest();
+    QVERIFY(!w.running());
+    QCOMPARE(messages.entries.size(), 1);
+    QCOMPARE(messages.entries[0].title, QStringLiteral("系统提示"));
+}
+
+void TestComparisonWindows::internalTestLayoutsAndFonts() {
+    TestProgramFolder folder;
+    Settings.Intest.CursorTip = "0";
+    folder.writeFile("Samples/mixed.txt",
+                     QStringLiteral("Hello 你好\r\n你好 hello\r\n\r\n  x\r\n").toUtf8());
+    m_chosen = folder.file("Samples/mixed.txt");
+
+    frmIntest multi;
+    frmIntest1 overUnder;
+    const int* slot = frmIntestBase::kSlotTops;
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(multi.Text1[i]->geometry(), QRect(106, slot[2 * i], 492, 20));
+        QCOMPARE(multi.Text2[i]->geometry(), QRect(106, slot[2 * i + 1], 492, 19));
+        QCOMPARE(overUnder.Text1[i]->geometry(), QRect(106, slot[i], 492, 20));
+        QCOMPARE(overUnder.Text2[i]->geometry(), QRect(106, slot[i + 6], 492, 19));
+    }
+    QCOMPARE(multi.windowTitle(), QStringLiteral("内部文章对照测试"));
+    QCOMPARE(multi.Picture2->pos(), QPoint(31, 104));
+    QVERIFY(!multi.Picture2->size().isEmpty());  // sized by its picture "start3"
+    QVERIFY(multi.Picture2->isHidden());
+
+    overUnder.show();
+    overUnder.startTest();
+    QVERIFY(overUnder.running());
+    // The font follows the first character of each line; the blank line is passed over.
+    QCOMPARE(overUnder.Text1[0]->boxFont().family(), Settings.SysPara.FontE);
+    QCOMPARE(overUnder.Text2[0]->boxFont().family(), Settings.SysPara.FontE);
+    QCOMPARE(overUnder.Text1[1]->boxFont().family(), Settings.SysPara.FontC);
+    QCOMPARE(overUnder.Text1[2]->text(), QStringLiteral("x"));
+    QCOMPARE(overUnder.Text1[2]->boxFont().family(), Settings.SysPara.FontE);
+    QCOMPARE(overUnder.sampleTotal(), qint64(8 + 8 + 1));
+
+    // The start button shows only while the pointer is over its spot.
+    QTest::mouseMove(&overUnder, QPoint(40, 110));
+    QTRY_VERIFY(overUnder.Picture2->isVisible());
+    QTest::mouseMove(&overUnder, QPoint(50, 60));
+    QTRY_VERIFY(overUnder.Picture2->isHidden());
+}
+
+void TestComparisonWindows::externalTestStartAndCtrlEnter() {
+    TestProgramFolder folder;
+    MessageRecorder messages;
+    FakeClock clock;
+    frmOutTest w;
+    w.show();
+    QVERIFY(w.usable());
+    QVERIFY(!w.Text2->isEnabled());
+    QCOMPARE(w.windowTitle(), QStringLiteral("外部对照测试"));
+
+    w.buttonClicked();
+    QCOMPARE(m_readyShown, 1);
+    QVERIFY(w.running());
+    QVERIFY(w.Text2->isEnabled());
+    QCOMPARE(w.Picture2->toolTip(), QStringLiteral("结束测试"));
+    type(w.Text2, QStringLiteral("打字ab"));
+    QTest::keyClick(w.Text2, Qt::Key_Return);  // a new line, not counted
+    type(w.Text2, QStringLiteral("cdx"));
+    QTest::keyClick(w.Text2, Qt::Key_Backspace);
+    QCOMPARE(w.Label3->text(), QStringLiteral("6"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("打字ab\r\ncd"));
+
+    clock.now = clock.now.addSecs(30);
+    QTest::keyClick(w.Text2, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_resultShown, 1);
+    QVERIFY(!w.running());
+    QVERIFY(!w.Text2->isEnabled());
+    QCOMPARE(w.Picture2->toolTip(), QStringLiteral("开始测试"));
+    QCOMPARE(m_shownResult.typedCountText, QStringLiteral("6"));
+    QCOMPARE(m_shownResult.speedText, QStringLiteral("12.00"));
+    QVERIFY(m_shownResult.accuracyText.isEmpty());
+
+    // A new test empties the box.
+    w.buttonClicked();
+    QVERIFY(w.Text2->text().isEmpty());
+    QCOMPARE(w.Label3->text(), QStringLiteral("0"));
+    QVERIFY(messages.entries.isEmpty());
+}
+
+void TestComparisonWindows::externalTestClosesWithoutWubi() {
+    TestProgramFolder folder;
+    InstallQuietServices(false);
+    MessageRecorder messages;
+    frmOutTest w;
+    w.show();
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("没有安装五笔输入法！")});
+    QVERIFY(!w.usable());
+    QTRY_VERIFY(!w.isVisible());
+
+    // The internal test tells the same and stays open.
+    frmIntest in;
+    in.show();
+    QCOMPARE(messages.entries.size(), 2);
+    QTest::qWait(20);
+    QVERIFY(in.isVisible());
+}
+
+QTEST_MAIN(TestComparisonWindows)
+#include "tst_intest.moc"

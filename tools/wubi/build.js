@@ -126,7 +126,11 @@ function main() {
                 }
             } else {
                 const p = splitter.propose(ch, code);
-                if (p) { digits = p.digits; count.proposed++; }
+                if (p) {
+                    checkDigits(ver, ch, code, p.digits, chart);
+                    digits = p.digits;
+                    count.proposed++;
+                }
             }
             if (digits === null) {
                 count.unknown++;

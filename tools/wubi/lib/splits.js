@@ -208,6 +208,7 @@ function readReviewed(file) {
         if (!ch || !code || !digits || (digits !== '-' && !/^[0-9]+$/.test(digits))) {
             throw new Error(`${path.basename(file)} line ${i + 1}: expected "character code digits"`);
         }
+        if (m.has(ch)) throw new Error(`${path.basename(file)} line ${i + 1}: ${ch} is reviewed twice`);
         m.set(ch, { code, digits: digits === '-' ? null : digits });
     });
     return m;

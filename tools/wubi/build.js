@@ -4,7 +4,8 @@
 //   src/wubi/practicelists_data.h/.cpp                - built-in practice lists
 // and prints a short report of its figures. Run tools/wubi/setup.sh once first.
 // The radical charts (data/radicals86.txt, data/radicals98.txt) and the hand-reviewed splits
-// (data/reviewed86.txt, data/reviewed98.txt) are inputs kept in this folder.
+// (data/reviewed86.txt, data/reviewed98.txt) and the words kept out of the word lists
+// (data/word-exclude.txt) are inputs kept in this folder.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -81,6 +82,7 @@ function main() {
     };
     const exclude = new Set([...lists.LEVEL1, ...l2[86], ...l2[98]]);
     const l34 = lists.level34(hanzi, weightOf, exclude);
+    const excluded = lists.readExcluded(path.join(__dirname, 'data', 'word-exclude.txt'));
     const out = {};
     for (const ver of [86, 98]) {
         const size = lists.SIZES[ver];
@@ -91,9 +93,9 @@ function main() {
             Level2Chars: l2[ver],
             Level3Chars: l34.l3,
             Level4Chars: l34.l4,
-            TwoCharWords: lists.words(rime.words, 2, size.two, inTable, order),
-            ThreeCharWords: lists.words(rime.words, 3, size.three, inTable, order),
-            FourCharWords: lists.words(rime.words, 4, size.four, inTable, order),
+            TwoCharWords: lists.words(rime.words, 2, size.two, inTable, order, excluded),
+            ThreeCharWords: lists.words(rime.words, 3, size.three, inTable, order, excluded),
+            FourCharWords: lists.words(rime.words, 4, size.four, inTable, order, excluded),
         };
         say(`${ver} lists: level 2 ${[...l2[ver]].length} (${[...l2[ver]].slice(0, 15).join('')}...), ` +
             `level 3 ${[...l34.l3].length}, level 4 ${[...l34.l4].length}, words ${size.two}/${size.three}/${size.four}`);
@@ -124,7 +126,11 @@ function main() {
                 }
             } else {
                 const p = splitter.propose(ch, code);
-                if (p) { digits = p.digits; count.proposed++; }
+                if (p) {
+                    checkDigits(ver, ch, code, p.digits, chart);
+                    digits = p.digits;
+                    count.proposed++;
+                }
             }
             if (digits === null) {
                 count.unknown++;

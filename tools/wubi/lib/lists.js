@@ -1,5 +1,7 @@
 // Built-in practice lists of each version, written as C++ source for the program.
 'use strict';
+const fs = require('fs');
+const path = require('path');
 
 const ZONE_ORDER = 'gfdsahjklmtrewqyuiopnbvcx';
 const LEVEL1 = '工了以在有地一上不是中国同民为这我的要和产发人经主';
@@ -40,12 +42,29 @@ function level34(hanzi, weightOf, exclude) {
     return { l3: l3.join(''), l4: l4.join('') };
 }
 
-// The most frequent words of n characters whose characters are all in the table, in the
-// order of their characters' codes in GB2312 (pinyin order for the common ones).
-function words(all, n, count, inTable, order) {
+// Words that must not be drilled (data/word-exclude.txt): words separated by blanks and line
+// breaks, "#" starts a comment. Every entry must be a plain word of 2 to 4 Chinese characters.
+function readExcluded(file) {
+    const out = new Set();
+    fs.readFileSync(file, 'utf8').split('\n').forEach((raw, i) => {
+        for (const w of raw.replace(/#.*/, '').trim().split(/\s+/).filter((t) => t)) {
+            const n = [...w].length;
+            if (n < 2 || n > 4 || !/^[\u3400-\u9fff]+$/.test(w)) {
+                throw new Error(`${path.basename(file)} line ${i + 1}: "${w}" is not a word of 2 to 4 Chinese characters`);
+            }
+            out.add(w);
+        }
+    });
+    return out;
+}
+
+// The most frequent words of n characters whose characters are all in the table and that are
+// not excluded, in the order of their characters' codes in GB2312 (pinyin order for the common
+// ones).
+function words(all, n, count, inTable, order, excluded = new Set()) {
     const seen = new Set();
     const picked = [];
-    const ranked = all.filter((w) => [...w.text].length === n && [...w.text].every(inTable))
+    const ranked = all.filter((w) => [...w.text].length === n && [...w.text].every(inTable) && !excluded.has(w.text))
         .sort((a, b) => b.weight - a.weight);
     for (const w of ranked) {
         if (seen.has(w.text)) continue;
@@ -92,4 +111,4 @@ ${block(98)}};
     return { header, body };
 }
 
-module.exports = { LEVEL1, SIZES, level2, level34, words, cppSources };
+module.exports = { LEVEL1, SIZES, level2, level34, readExcluded, words, cppSources };

@@ -21,6 +21,18 @@ const ALIASES = {
     '彑': '彑', '⺕': '彐', '⺔': '彐', '⺟': '⺟', '⺀': '冫', '丷': '丷', '䒑': '䒑', '覀': '西',
 };
 
+// Components the decomposition draws differently from the way Wubi cuts them:
+// - 𢦏 (the left part of 载, 栽, 截, 哉, 戴) is 十 and 戈, the long horizontal belonging to 戈;
+// - the lower part of 爰 (援, 缓, 暖) is 二, 丿 and 又: it has no vertical stroke, so no 干;
+// - 丢 is 丿, 土 and 厶: its lower horizontal is the longer one (not 壬, which has 士);
+// - 並 (普, 谱, 碰) is 丷, 业 and 一, in the order the codes of 普 and 碰 show (uogj, duog).
+const COMPONENT_CUTS = {
+    '𢦏': ['十', '戈'],
+    '38336': ['二', '丿', '又'],
+    '丢': ['丿', '土', '厶'],
+    '並': ['丷', '业', '一'],
+};
+
 // The radical each identification-code letter stands for: the stroke radical of its key
 // (one, two or three strokes of the key's zone).
 const ID_RADICALS = {
@@ -97,6 +109,10 @@ class Splitter {
                 else reps = 0; // mirrored or unknown forms are not cut
                 parts = Array(reps).fill(parts[0]);
             }
+            // The decomposition writes the two-stroke-cross shape as 艹 wherever it stands; below
+            // or inside another part it is the radical 廾 (开, 弄, 异, 戒), not the grass head.
+            if (/^(d|str)/.test(d.type)) parts = parts.map((p, i) => (i > 0 && p === '艹' ? '廾' : p));
+            if (COMPONENT_CUTS[comp]) parts = COMPONENT_CUTS[comp];
             // 辶 and 廴 are written last.
             if (d.type.startsWith('sbl') && parts.length === 2 && ['辶', '廴', '⻌', '⻍', '⻎'].includes(parts[0])) {
                 parts = [parts[1], parts[0]];
@@ -192,6 +208,7 @@ function readReviewed(file) {
         if (!ch || !code || !digits || (digits !== '-' && !/^[0-9]+$/.test(digits))) {
             throw new Error(`${path.basename(file)} line ${i + 1}: expected "character code digits"`);
         }
+        if (m.has(ch)) throw new Error(`${path.basename(file)} line ${i + 1}: ${ch} is reviewed twice`);
         m.set(ch, { code, digits: digits === '-' ? null : digits });
     });
     return m;

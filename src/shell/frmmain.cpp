@@ -114,6 +114,10 @@ void frmMain::buildToolBar() {
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar1->setIconSize(QSize(32, 32));
     Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    // Compact buttons leave the practice windows as much room as the frame allows.
+    Toolbar1->setStyleSheet(QStringLiteral(
+        "QToolBar { spacing: 0px; padding: 0px; }"
+        "QToolButton { padding: 0px 3px 0px 3px; margin: 0px; font-size: 12px; }"));
     struct Button { const char* key; const char* caption; const char* tip; };
     const Button buttons[] = {
         {"wubi", "五笔打字", "五笔打字练习"}, {"wubiart", "中文文章", "中文文章练习"}, {nullptr, nullptr, nullptr},

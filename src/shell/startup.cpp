@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "services/picturelib.h"
 #include "shell/frmmain.h"
@@ -49,6 +52,11 @@ int RunProgram(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("jiantu"));
     QApplication::setApplicationDisplayName(QStringLiteral("键途"));
     QApplication::setWindowIcon(QIcon(FormPicture("appicon")));
+    // Qt's own texts (dialog buttons, file and colour dialogs) in Chinese as well.
+    auto* qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexts);
     StartProgram();
     return app.exec();
 }

@@ -8,7 +8,10 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QHash>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QProcess>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -71,14 +74,41 @@ public:
     }
 
     bool activate(const KeyboardLayout& layout) override {
+        const bool ok = setCurrentIM(layout.id);
+        // fcitx5 switches the input context that has the focus. When no text box of ours has
+        // it yet (a window that chooses its input method while it opens), the choice is made
+        // again as soon as one does.
+        QObject* focus = QGuiApplication::focusObject();
+        const bool textFocused = focus && QGuiApplication::inputMethod() &&
+                                 QGuiApplication::inputMethod()->queryFocusObject(Qt::ImEnabled, QVariant()).toBool();
+        QObject::disconnect(m_pending);
+        if (!textFocused && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            const QString id = layout.id;
+            m_pending = QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged, qGuiApp, [this, id](QObject* obj) {
+                if (!obj || !QGuiApplication::inputMethod()->queryFocusObject(Qt::ImEnabled, QVariant()).toBool())
+                    return;
+                QObject::disconnect(m_pending);
+                // Give the toolkit a moment to tell fcitx5 about the new focus.
+                QTimer::singleShot(80, qGuiApp, [id] { setCurrentIM(id); });
+            });
+        }
+        return ok;
+    }
+
+    ~Fcitx5Backend() override { QObject::disconnect(m_pending); }
+
+private:
+    static bool setCurrentIM(const QString& id) {
         QDBusInterface controller(kFcitxService, kFcitxPath, kFcitxInterface,
                                   QDBusConnection::sessionBus());
         if (!controller.isValid())
             return false;
         controller.setTimeout(kCallTimeoutMs);
-        const QDBusMessage r = controller.call(QStringLiteral("SetCurrentIM"), layout.id);
+        const QDBusMessage r = controller.call(QStringLiteral("SetCurrentIM"), id);
         return r.type() == QDBusMessage::ReplyMessage;
     }
+
+    QMetaObject::Connection m_pending;
 };
 
 class IBusBackend : public InputMethodBackend {

@@ -283,21 +283,24 @@ void InputBox::setMultiLine(bool multiLine) {
 
 void InputBox::setMaxLength(int maxLength) { m_maxLength = qMax(0, maxLength); }
 
-namespace {
-struct LineMetrics {
-    qreal height;
-    qreal ascent;
-};
-LineMetrics lineMetrics(const TextDocumentModel& doc, const QFont& fallback) {
-    qreal h = QFontMetricsF(fallback).height(), a = QFontMetricsF(fallback).ascent();
-    for (int i = 0; i < doc.formatCount(); ++i) {
-        const QFontMetricsF fm(doc.format(i).font);
+
+
+// The line height fits the tallest font in use. Formats are only ever added to the table,
+// so the figures are kept until the table grows or the box font changes.
+InputBox::LineMetrics InputBox::metrics() const {
+    if (m_metricsFormats == m_doc.formatCount() && m_metricsFont == m_defaultFormat.font)
+        return m_metrics;
+    qreal h = QFontMetricsF(m_defaultFormat.font).height(), a = QFontMetricsF(m_defaultFormat.font).ascent();
+    for (int i = 0; i < m_doc.formatCount(); ++i) {
+        const QFontMetricsF fm(m_doc.format(i).font);
         h = qMax(h, fm.height());
         a = qMax(a, fm.ascent());
     }
-    return {std::ceil(h), a};
+    m_metricsFormats = m_doc.formatCount();
+    m_metricsFont = m_defaultFormat.font;
+    m_metrics = {std::ceil(h), a};
+    return m_metrics;
 }
-} // namespace
 
 QPoint InputBox::contentOffset() const {
     return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -305,7 +308,7 @@ QPoint InputBox::contentOffset() const {
 
 QRect InputBox::charRect(int pos) const {
     pos = std::clamp(pos, 0, m_doc.length());
-    const LineMetrics lm = lineMetrics(m_doc, m_defaultFormat.font);
+    const LineMetrics lm = metrics();
     const int line = m_layout.lineOf(pos);
     qreal x = kMargin;
     for (int i = m_layout.lineStart(line); i < pos; ++i)
@@ -316,7 +319,7 @@ QRect InputBox::charRect(int pos) const {
 }
 
 int InputBox::positionAt(const QPoint& p) const {
-    const LineMetrics lm = lineMetrics(m_doc, m_defaultFormat.font);
+    const LineMetrics lm = metrics();
     const QPoint off = contentOffset();
     const int line = std::clamp(int((p.y() + off.y() - kMargin) / lm.height), 0, m_layout.lineCount() - 1);
     const int start = m_layout.lineStart(line);
@@ -351,7 +354,7 @@ void InputBox::ensureVisible(int pos) {
 }
 
 void InputBox::updateScrollBars() {
-    const LineMetrics lm = lineMetrics(m_doc, m_defaultFormat.font);
+    const LineMetrics lm = metrics();
     const int contentHeight = int(m_layout.lineCount() * lm.height) + 2 * kMargin;
     QScrollBar* v = verticalScrollBar();
     v->setPageStep(viewport()->height());
@@ -411,7 +414,7 @@ bool InputBox::handleEditingKey(QKeyEvent* e) {
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     const QString& t = m_doc.text();
-    const int lineH = int(lineMetrics(m_doc, m_defaultFormat.font).height);
+    const int lineH = int(metrics().height);
 
     if (e == QKeySequence::SelectAll) { setCaretAndAnchor(m_doc.length(), 0); return true; }
     if (e == QKeySequence::Copy) {
@@ -572,7 +575,7 @@ QVariant InputBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 void InputBox::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
     p.fillRect(e->rect(), m_background.isValid() ? m_background : palette().base().color());
-    const LineMetrics lm = lineMetrics(m_doc, m_defaultFormat.font);
+    const LineMetrics lm = metrics();
     const QPoint off = contentOffset();
     // Only the lines the exposed area touches.
     const QRect exposed = e->rect();

@@ -129,6 +129,15 @@ private:
     int typingFormat() const;
     QPoint contentOffset() const;
 
+    struct LineMetrics {
+        qreal height;
+        qreal ascent;
+    };
+    LineMetrics metrics() const;
+    mutable int m_metricsFormats = -1;
+    mutable QFont m_metricsFont;
+    mutable LineMetrics m_metrics{0, 0};
+
     TextDocumentModel m_doc;
     TextLineLayout m_layout;
     CharFormat m_defaultFormat;

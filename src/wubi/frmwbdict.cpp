@@ -35,12 +35,21 @@ frmWbDict::frmWbDict(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kBackground);
     setPalette(pal);
-    setFixedSize(480, 150);
+    // Three rows on the left (character, code, radicals), each caption beside its box; the
+    // three buttons stacked on the right, one beside each row.
+    setFixedSize(380, 156);
+    const int rowCentre[3] = {36, 78, 120};
+    const int captionX = 20, captionWidth = 64, boxX = 92;
+    const int buttonX = 262, buttonWidth = 98, buttonHeight = 32;
+    auto rowRect = [&](int row, int x, int w, int h) {
+        return QRect(x, rowCentre[row] - h / 2, w, h);
+    };
 
     auto caption = [this](const QString& name, const QString& text, const QRect& at, bool blue) {
         QLabel* l = new QLabel(text, this);
         l->setObjectName(name);
         l->setGeometry(at);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         if (blue) {
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, kCaption);
@@ -48,28 +57,31 @@ frmWbDict::frmWbDict(QWidget* parent)
         }
         return l;
     };
-    Label1 = caption(QStringLiteral("Label1"), QStringLiteral("输入汉字"), QRect(20, 20, 76, 24), false);
-    lblCode = caption(QStringLiteral("lblCode"), QStringLiteral("五笔编码"), QRect(20, 66, 76, 24), true);
-    Label2 = caption(QStringLiteral("Label2"), QStringLiteral("字根拆分"), QRect(20, 108, 76, 24), true);
+    Label1 = caption(QStringLiteral("Label1"), QStringLiteral("输入汉字"),
+                     rowRect(0, captionX, captionWidth, 24), false);
+    lblCode = caption(QStringLiteral("lblCode"), QStringLiteral("五笔编码"),
+                      rowRect(1, captionX, captionWidth, 24), true);
+    Label2 = caption(QStringLiteral("Label2"), QStringLiteral("字根拆分"),
+                     rowRect(2, captionX, captionWidth, 24), true);
 
     txtHz = new QLineEdit(this);
     txtHz->setObjectName(QStringLiteral("txtHz"));
     txtHz->setMaxLength(1);
     QFont big = txtHz->font();
-    big.setPointSize(14);
+    big.setPointSize(16);
     txtHz->setFont(big);
-    txtHz->setGeometry(100, 14, 48, 34);
+    txtHz->setGeometry(rowRect(0, boxX, 44, 38));
     txtHz->setAlignment(Qt::AlignCenter);
 
     Command1 = new QPushButton(QStringLiteral("86编码"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(170, 14, 88, 32);
+    Command1->setGeometry(rowRect(0, buttonX, buttonWidth, buttonHeight));
     Command2 = new QPushButton(QStringLiteral("98编码"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(268, 14, 88, 32);
+    Command2->setGeometry(rowRect(1, buttonX, buttonWidth, buttonHeight));
     Command3 = new QPushButton(QStringLiteral("取 消"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(366, 14, 88, 32);
+    Command3->setGeometry(rowRect(2, buttonX, buttonWidth, buttonHeight));
     Command1->setAutoDefault(false);
     Command2->setAutoDefault(false);
     Command3->setAutoDefault(false);
@@ -80,12 +92,12 @@ frmWbDict::frmWbDict(QWidget* parent)
     txtCode = new QLineEdit(this);
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtCode->setReadOnly(true);
-    txtCode->setGeometry(100, 62, 120, 30);
+    txtCode->setGeometry(rowRect(1, boxX, 120, 30));
 
     picZg = new PictureBox(this);
     picZg->setObjectName(QStringLiteral("picZg"));
     picZg->setBackgroundColor(kBackground);
-    picZg->setGeometry(100, 111, 4 * kRadicalCell, kRadicalCell);
+    picZg->setGeometry(rowRect(2, boxX + 2, 4 * kRadicalCell, kRadicalCell));
     picZg->clearPicture();
 
     pic86 = new PictureBox(this);

@@ -1,5 +1,7 @@
 #include "wubi/frmwubi.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QResizeEvent>
 
 #include "services/inputmethod.h"
 #include "services/picturelib.h"
@@ -30,6 +33,10 @@ const QColor kUnselected(0, 0, 192);
 const char16_t* const kDrillCaptions[kWubiDrillKinds] = {
     u"口诀", u"字根", u"一级", u"二级", u"三级", u"四级", u"二字词", u"三字词", u"四字词"};
 const char16_t* const kZoneCaptions[6] = {u"横区", u"竖区", u"撇区", u"捺区", u"折区", u"全部"};
+
+// The keyboard picture is shown at its own size.
+constexpr int kKeyboardWidth = 625;
+constexpr int kKeyboardHeight = 225;
 
 QFont heiti(qreal points, bool bold = false) {
     QFont f;
@@ -72,7 +79,6 @@ void frmWubi::buildControls() {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kBackground);
     setPalette(pal);
-    resize(800, 540);
 
     for (int k = 0; k < kWubiDrillKinds; ++k) {
         QLabel* l = new QLabel(QString::fromUtf16(kDrillCaptions[k]), this);
@@ -80,7 +86,7 @@ void frmWubi::buildControls() {
         l->setFont(heiti(15.75));
         setTextColor(l, kUnselected);
         l->setCursor(Qt::PointingHandCursor);
-        l->setGeometry(24 + k * 84, 16, 80, 30);
+        l->setAlignment(Qt::AlignCenter);
         l->installEventFilter(this);
         lblCmd[k] = l;
     }
@@ -88,11 +94,9 @@ void frmWubi::buildControls() {
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::NoFrame);
-    Frame1->setGeometry(24, 56, 560, 30);
     for (int z = 0; z < 6; ++z) {
         QRadioButton* o = new QRadioButton(QString::fromUtf16(kZoneCaptions[z]), Frame1);
         o->setObjectName(QStringLiteral("opQu%1").arg(z));
-        o->setGeometry(z * 90, 4, 86, 22);
         o->setFocusPolicy(Qt::NoFocus);
         connect(o, &QRadioButton::clicked, this, [this, z] { selectZone(z); });
         opQu[z] = o;
@@ -104,12 +108,11 @@ void frmWubi::buildControls() {
     text1->setObjectName(QStringLiteral("text1"));
     text1->setFont(heiti(24, true));
     setTextColor(text1, Qt::black);
-    text1->setWordWrap(true);
-    text1->setGeometry(24, 92, 740, 66);
+    text1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     Picture3 = new PictureBox(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
-    Picture3->setGeometry(24, 104, 36, 36);
+    Picture3->resize(2 * kRadicalCell, 2 * kRadicalCell);
     Picture3->hide();
 
     Text2 = new InputBox(this);
@@ -118,7 +121,6 @@ void frmWubi::buildControls() {
     QFont answerFont = heiti(18);
     answerFont.setFamilies(QStringList{Settings.SysPara.FontC} + answerFont.families());
     Text2->setBoxFont(answerFont);
-    Text2->setGeometry(24, 166, 240, 40);
     connect(Text2, &InputBox::Change, this, &frmWubi::onAnswerChange);
     connect(Text2, &InputBox::KeyDown, this, &frmWubi::onAnswerKeyDown);
     connect(Text2, &InputBox::KeyPress, this, &frmWubi::onAnswerKeyPress);
@@ -126,25 +128,22 @@ void frmWubi::buildControls() {
 
     chkShow = new QCheckBox(QStringLiteral("显示编码及字根拆分"), this);
     chkShow->setObjectName(QStringLiteral("chkShow"));
-    chkShow->setGeometry(290, 174, 260, 24);
     chkShow->setFocusPolicy(Qt::NoFocus);
     connect(chkShow, &QCheckBox::toggled, this, [this] { updateCodeDisplay(); });
 
     Label3 = new QLabel(QStringLiteral("编码："), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(heiti(12));
-    Label3->setGeometry(24, 216, 500, 24);
     Label3->hide();
 
     Label1 = new QLabel(QStringLiteral("字根拆分："), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(heiti(12));
-    Label1->setGeometry(24, 246, 110, 24);
     Label1->hide();
 
     Picture2 = new PictureBox(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(134, 249, 4 * kRadicalCell, kRadicalCell);
+    Picture2->resize(4 * kRadicalCell, kRadicalCell);
     Picture2->hide();
 
     Picture1 = new PictureBox(this);
@@ -155,10 +154,116 @@ void frmWubi::buildControls() {
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(24, 284, 625, 225);
+    Image1->resize(kKeyboardWidth, kKeyboardHeight);
     const QPixmap keys = FormPicture(m_wb86 ? QStringLiteral("wubikeys86")
                                             : QStringLiteral("wubikeys98"));
     if (!keys.isNull()) Image1->setPixmap(keys);
+
+    // Big enough for every control at its own size; the main window's client area is
+    // about this large once a title bar is counted.
+    resize(635, 370);
+    layoutControls();
+}
+
+void frmWubi::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    layoutControls();
+}
+
+void frmWubi::layoutControls() {
+    if (!Image1) return;
+    // Everything lines up with the keyboard picture, the widest control.
+    const int contentWidth = kKeyboardWidth;
+    const int left = qMax(0, (width() - contentWidth) / 2);
+    const int right = left + contentWidth;
+
+    // Drill captions: one row spread over the picture's width, or two rows should the
+    // captions' font be too wide for one.
+    QList<int> captionWidths;
+    int captionsWidth = 0;
+    int captionHeight = 0;
+    for (QLabel* l : lblCmd) {
+        const QSize hint = l->sizeHint();
+        captionWidths << hint.width() + 4;
+        captionsWidth += hint.width() + 4;
+        captionHeight = qMax(captionHeight, hint.height() + 4);
+    }
+    const int minCaptionGap = 8;
+    const bool oneRow = captionsWidth + (kWubiDrillKinds - 1) * minCaptionGap <= contentWidth;
+    const int captionRows = oneRow ? 1 : 2;
+
+    // The item row: the item (or the radical with the zone options) on the left, the
+    // answer box on the right; the code display and the check box below them.
+    const int answerWidth = 220;
+    const int columnGap = 12;
+    const int itemWidth = contentWidth - answerWidth - columnGap;
+    const int answerHeight = qMax(40, QFontMetrics(Text2->boxFont()).height() + 12);
+    const int itemHeight = std::max({answerHeight, text1->fontMetrics().height() + 6,
+                                 2 * kRadicalCell + 4});
+    const int codeHeight = std::max({chkShow->sizeHint().height(), Label3->sizeHint().height(),
+                                 kRadicalCell + 4});
+
+    // Spare height goes into the gaps, up to a point; the rest centres the block.
+    const int rowsHeight = captionRows * captionHeight + itemHeight + codeHeight + kKeyboardHeight;
+    const int gaps = 4; // after the captions, after the item, after the code, below the picture
+    const int spare = qMax(0, height() - rowsHeight);
+    const int gap = qBound(2, spare / (gaps + 2), 24);
+    int y = qMax(0, (height() - rowsHeight - (gaps - 1) * gap) / 2);
+
+    for (int row = 0; row < captionRows; ++row) {
+        const int first = oneRow ? 0 : (row == 0 ? 0 : 5);
+        const int last = oneRow ? kWubiDrillKinds : (row == 0 ? 5 : kWubiDrillKinds);
+        int rowWidth = 0;
+        for (int k = first; k < last; ++k) rowWidth += captionWidths[k];
+        const int count = last - first;
+        const int between = count > 1 ? qMin(48, (contentWidth - rowWidth) / (count - 1)) : 0;
+        int x = left + (contentWidth - rowWidth - between * (count - 1)) / 2;
+        for (int k = first; k < last; ++k) {
+            lblCmd[k]->setGeometry(x, y, captionWidths[k], captionHeight);
+            x += captionWidths[k] + between;
+        }
+        y += captionHeight;
+    }
+    y += gap;
+
+    text1->setGeometry(left, y, itemWidth, itemHeight);
+    Picture3->move(left, y + (itemHeight - Picture3->height()) / 2);
+    {
+        // The zone options fill the space between the radical and the answer box.
+        const int frameLeft = left + Picture3->width() + 16;
+        const int frameWidth = right - answerWidth - columnGap - frameLeft;
+        int optionsWidth = 0;
+        int frameHeight = 0;
+        for (QRadioButton* o : opQu) {
+            optionsWidth += o->sizeHint().width();
+            frameHeight = qMax(frameHeight, o->sizeHint().height());
+        }
+        const int spacing = qBound(2, (frameWidth - optionsWidth) / 5, 16);
+        int x = 0;
+        for (QRadioButton* o : opQu) {
+            o->setGeometry(x, 0, o->sizeHint().width(), frameHeight);
+            x += o->sizeHint().width() + spacing;
+        }
+        Frame1->setGeometry(frameLeft, y + (itemHeight - frameHeight) / 2, frameWidth,
+                            frameHeight);
+    }
+    Text2->setGeometry(right - answerWidth, y + (itemHeight - answerHeight) / 2, answerWidth,
+                       answerHeight);
+    y += itemHeight + gap;
+
+    // The code, then the radical caption and the radicals; for the radical drill the code
+    // label holds a rhyme and may take the whole column.
+    const int codeWidth = Label3->fontMetrics().horizontalAdvance(QStringLiteral("编码：wwww")) + 8;
+    const int splitWidth = Label1->sizeHint().width() + 4;
+    Label3->setGeometry(left, y, m_kind == DrillRadical ? itemWidth : codeWidth, codeHeight);
+    Label1->setGeometry(left + codeWidth + 16, y, splitWidth, codeHeight);
+    Picture2->move(Label1->geometry().right() + 1, y + (codeHeight - Picture2->height()) / 2);
+    const QSize checkHint = chkShow->sizeHint();
+    chkShow->setGeometry(right - answerWidth, y + (codeHeight - checkHint.height()) / 2,
+                         qMin(answerWidth, checkHint.width() + 4), checkHint.height());
+    y += codeHeight + gap;
+
+    Image1->move(left, y);
 }
 
 bool frmWubi::eventFilter(QObject* watched, QEvent* event) {
@@ -216,6 +321,7 @@ void frmWubi::selectDrill(int kind) {
     for (int k = 0; k < kWubiDrillKinds; ++k)
         setTextColor(lblCmd[k], k == kind ? kSelected : kUnselected);
     m_kind = kind;
+    layoutControls();
     if (kind == DrillRadical) {
         Picture3->show();
         Frame1->show();
@@ -242,8 +348,19 @@ void frmWubi::selectZone(int zone) {
 void frmWubi::showNoData(const QString& what) {
     const QString file = Settings.WuBi.Wb86 != 0 ? QStringLiteral("wb86.dat")
                                                  : QStringLiteral("wb98.dat");
+    // A notice, not an item: smaller, and wrapped within the item's place.
+    text1->setFont(heiti(12));
+    text1->setWordWrap(true);
     text1->setText(QStringLiteral("没有%1可练习：五笔码表文件 %2 未能载入。").arg(what, file));
     text1->show();
+    // Nothing to choose a zone for; the notice takes the zones' place.
+    if (m_kind == DrillRadical) Frame1->hide();
+}
+
+void frmWubi::showItem(const QString& text) {
+    text1->setFont(heiti(24, true));
+    text1->setWordWrap(false);
+    text1->setText(text);
 }
 
 void frmWubi::nextItem() {
@@ -259,7 +376,7 @@ void frmWubi::nextItem() {
         if (index < KeyRhymes.size()) {
             m_rhymeIndex = index;
             m_item = KeyRhymes.at(index);
-            text1->setText(m_item);
+            showItem(m_item);
         } else {
             showNoData(QStringLiteral("口诀"));
         }
@@ -277,6 +394,7 @@ void frmWubi::nextItem() {
             if (!cell.isNull())
                 Picture3->drawPixmap(QPoint(0, 0), cell.scaled(2 * kRadicalCell, 2 * kRadicalCell));
             Picture3->show();
+            Frame1->show();
             text1->hide();
         } else {
             Picture3->hide();
@@ -293,7 +411,7 @@ void frmWubi::nextItem() {
         if (m_item.isEmpty())
             showNoData(w == 1 ? QStringLiteral("汉字") : QStringLiteral("词组"));
         else
-            text1->setText(m_item);
+            showItem(m_item);
         SelectWubiInputMethod(this);
     }
     updateCodeDisplay();

@@ -40,11 +40,17 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void buildControls();
+    // Places the controls for the window's current size: the drill captions on top, the
+    // item (or the radical and the zones) beside the answer box, the code display beside
+    // the check box, the keyboard picture below; the block is centred in a larger window.
+    void layoutControls();
     void nextItem();
     void showNoData(const QString& what);
+    void showItem(const QString& text);
     void updateCodeDisplay();
     void onAnswerChange();
     void onAnswerKeyDown(KeyStroke& key);

@@ -290,6 +290,99 @@ private slots:
         delete w;
     }
 
+    // Every control whole and apart, in the main window's smallest client area (a window
+    // manager's title bar counted) and in larger ones; checked for every drill kind with
+    // the code display on, and for both versions' rhymes.
+    void everyControlFitsTheClientArea_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QSize>("area");
+        for (int version : {86, 98}) {
+            QTest::addRow("%d in 635x370", version) << version << QSize(635, 370);
+            QTest::addRow("%d in 643x404", version) << version << QSize(643, 404);
+            QTest::addRow("%d in 1000x700", version) << version << QSize(1000, 700);
+        }
+    }
+    void everyControlFitsTheClientArea() {
+        QFETCH(int, version);
+        QFETCH(QSize, area);
+        Settings.WuBi.Wb86 = version == 86 ? 1 : 0;
+        QVERIFY(LoadWubiTables());
+        useFixtureLists();
+        Settings.WuBi.CodeTip = 1;
+        QWidget host;
+        host.resize(area);
+        frmWubi* w = version == 86 ? new frmWubi(&host) : new frmWubi98(&host);
+        w->setGeometry(host.rect());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(w->size(), area);
+        QVERIFY(w->findChild<QCheckBox*>("chkShow")->isChecked());
+
+        const QRect inside = w->rect();
+        auto wholeText = [](QLabel* l) {
+            return l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width() &&
+                   l->fontMetrics().height() <= l->contentsRect().height();
+        };
+        for (int kind = 0; kind < 9; ++kind) {
+            QTest::mouseClick(label(w, QString("lblCmd%1").arg(kind)), Qt::LeftButton);
+            QCOMPARE(w->drillKind(), kind);
+            const QString where = QString("kind %1").arg(kind);
+            QList<QWidget*> shown;
+            for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (c->isVisible()) shown << c;
+            for (int i = 0; i < shown.size(); ++i) {
+                const QString name = where + " " + shown[i]->objectName();
+                QVERIFY2(inside.contains(shown[i]->geometry()), qPrintable(name));
+                for (int j = i + 1; j < shown.size(); ++j)
+                    QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
+                             qPrintable(name + " / " + shown[j]->objectName()));
+            }
+            for (int k = 0; k < 9; ++k) {
+                QLabel* caption = label(w, QString("lblCmd%1").arg(k));
+                QVERIFY2(caption->isVisible() && wholeText(caption), qPrintable(caption->text()));
+                QCOMPARE(caption->font().pointSizeF(), 15.75);
+            }
+            QLabel* image = label(w, "Image1");
+            QVERIFY(image->isVisible());
+            QCOMPARE(image->size(), QSize(625, 225));
+            QCOMPARE(image->x(), (area.width() - 625) / 2);
+            QVERIFY(w->findChild<InputBox*>("Text2")->isVisible());
+            QCheckBox* check = w->findChild<QCheckBox*>("chkShow");
+            QVERIFY(check->width() >= check->sizeHint().width());
+            QLabel* code = label(w, "Label3");
+            QVERIFY2(code->isVisible() == (kind != 0), qPrintable(where));
+            if (kind == 1) {
+                auto* picture3 = w->findChild<PictureBox*>("Picture3");
+                QVERIFY(picture3->isVisible());
+                QCOMPARE(picture3->size(), QSize(36, 36));
+                auto* frame = w->findChild<QFrame*>("Frame1");
+                QVERIFY(frame->isVisible());
+                for (QRadioButton* o : frame->findChildren<QRadioButton*>()) {
+                    QVERIFY2(frame->rect().contains(o->geometry()), qPrintable(o->text()));
+                    QVERIFY(o->width() >= o->sizeHint().width());
+                }
+                // The code label holds the rhyme of the radical's key: any of them fits.
+                for (const QString& rhyme : KeyRhymes)
+                    QVERIFY2(code->fontMetrics().horizontalAdvance(rhyme) <= code->width(),
+                             qPrintable(rhyme));
+            } else {
+                QLabel* item = label(w, "text1");
+                QVERIFY(item->isVisible());
+                QCOMPARE(item->font().pointSizeF(), 24.0);
+                QVERIFY(item->font().bold());
+                QVERIFY2(wholeText(item), qPrintable(item->text()));
+                for (const QString& rhyme : KeyRhymes)
+                    QVERIFY2(item->fontMetrics().horizontalAdvance(rhyme) <= item->width(),
+                             qPrintable(rhyme));
+            }
+            if (kind >= 2) {
+                QVERIFY(wholeText(code));
+                QVERIFY(label(w, "Label1")->isVisible() && wholeText(label(w, "Label1")));
+                QVERIFY(w->findChild<PictureBox*>("Picture2")->isVisible());
+            }
+        }
+    }
+
     void dictionaryLooksUpEitherVersion() {
         auto* d = new frmWbDict;
         d->findChild<PictureBox*>("pic86")->setPicture(radicalGrid(86));

@@ -161,9 +161,16 @@ void frmIntestBase::showEvent(QShowEvent* e) {
     if (m_opened)
         return;
     m_opened = true;
-    // 3. and 4.: the Wubi input method (the window works without one) and the music.
-    SelectWubiInputMethod(this);
-    PlayMusic(QStringLiteral("bg2.wav"));
+    // 3. and 4.: the Wubi input method (the window works without one) and the music, once
+    // the window has been painted, so that a message comes over the window and not before it.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        QPointer<frmIntestBase> self(this);
+        SelectWubiInputMethod(this);
+        if (self && isVisible())
+            PlayMusic(QStringLiteral("bg2.wav"));
+    });
 }
 
 void frmIntestBase::closeEvent(QCloseEvent* e) {

@@ -108,19 +108,28 @@ void frmOutTest::showEvent(QShowEvent* e) {
     if (m_opened)
         return;
     m_opened = true;
-    // 2. This test cannot be used without the Wubi input method: tell the user and close.
+    // 2. Once the window has been painted: this test cannot be used without the Wubi input
+    // method, so without one the user is told and the window closes.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        checkInputMethod();
+    });
+}
+
+void frmOutTest::checkInputMethod() {
+    QPointer<frmOutTest> self(this);
     if (SelectWubiInputMethod(this)) {
         Label2->clear();
         Label3->clear();
         Text2->setEnabled(false);
         return;
     }
+    if (!self)
+        return;
     m_usable = false;
-    QPointer<frmOutTest> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self)
-            CloseWindow(self);
-    });
+    if (isVisible())
+        CloseWindow(this);
 }
 
 void frmOutTest::closeEvent(QCloseEvent* e) {

@@ -46,6 +46,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void checkInputMethod();
     void onKeyPress(KeyStroke& k);
     void onChange();
     void onTick();

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QTableWidget>
 
 #include "services/picturelib.h"
@@ -94,7 +96,7 @@ frmTestRec::frmTestRec(QWidget* parent) : QWidget(parent) {
 
     if (!m_store.open()) {
         m_storeFailed = true;
-        ShowMessage(this, QMessageBox::Warning, QStringLiteral("错误提示"),
+        tell(QMessageBox::Warning, QStringLiteral("错误提示"),
                     QStringLiteral("无法打开打字成绩记录文件：\n%1\n%2")
                         .arg(QDir::toNativeSeparators(m_store.path()), m_store.errorText()));
     }
@@ -125,7 +127,7 @@ bool frmTestRec::readOrReport(RecordsRead read, QVector<TestRecord>* rows) {
     if (m_store.read(read, rows))
         return true;
     m_storeFailed = true;
-    ShowMessage(this, QMessageBox::Warning, QStringLiteral("错误提示"),
+    tell(QMessageBox::Warning, QStringLiteral("错误提示"),
                 QStringLiteral("读取打字成绩记录失败：\n%1").arg(m_store.errorText()));
     return false;
 }
@@ -163,25 +165,52 @@ void frmTestRec::FillRankings() {
 
     QVector<TestRecord> rows;
     if (!m_store.read(RecordsRead::InternalRanking, &rows)) {
-        ShowMessage(this, QMessageBox::Information, QStringLiteral("系统提示"),
+        tell(QMessageBox::Information, QStringLiteral("系统提示"),
                     m_store.errorText());
         return;
     }
     if (rows.isEmpty()) {
-        ShowMessage(this, QMessageBox::Information, QStringLiteral("系统提示"),
+        tell(QMessageBox::Information, QStringLiteral("系统提示"),
                     QStringLiteral("没有打字记录"));
         return;
     }
     fillRanking(MSFG3, rows);
 
     if (!m_store.read(RecordsRead::ExternalRanking, &rows)) {
-        ShowMessage(this, QMessageBox::Information, QStringLiteral("系统提示"),
+        tell(QMessageBox::Information, QStringLiteral("系统提示"),
                     m_store.errorText());
         return;
     }
     if (rows.isEmpty())
         return;
     fillRanking(MSFG4, rows);
+}
+
+void frmTestRec::tell(QMessageBox::Icon icon, const QString& title, const QString& text) {
+    m_pending.push_back({icon, title, text});
+    if (m_shown)
+        tellPending();
+}
+
+void frmTestRec::tellPending() {
+    // In the order raised; the window may be closed while one of them is open.
+    QPointer<frmTestRec> self(this);
+    while (self && !m_pending.isEmpty()) {
+        const PendingMessage m = m_pending.takeFirst();
+        ShowMessage(this, m.icon, m.title, m.text);
+    }
+}
+
+void frmTestRec::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // The messages of the opening come once the window has been painted.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            tellPending();
+    });
 }
 
 int frmTestRec::tabAt(const QPoint& p) const {

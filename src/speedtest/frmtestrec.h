@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QColor>
+#include <QMessageBox>
 #include <QRect>
+#include <QVector>
 #include <QWidget>
 
 #include "speedtest/records.h"
@@ -35,6 +37,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void FillInternalRecords();
@@ -44,6 +47,17 @@ private:
     void fillRanking(QTableWidget* grid, const QVector<TestRecord>& rows);
     bool readOrReport(RecordsRead read, QVector<TestRecord>* rows);
     PictureBox* tabImage(int tab) const;
+    // Messages raised while the grids are filled wait until the window is on the screen.
+    void tell(QMessageBox::Icon icon, const QString& title, const QString& text);
+    void tellPending();
+
+    struct PendingMessage {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+    QVector<PendingMessage> m_pending;
+    bool m_shown = false;
 
     RecordsStore m_store;
     bool m_storeFailed = false;  // told once; the remaining grids stay empty

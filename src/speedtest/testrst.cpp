@@ -41,7 +41,7 @@ QLabel* makeLabel(QWidget* parent, int y) {
 // being cut off.
 void fitLabelText(QLabel* label, const QString& text) {
     QFont font(QStringLiteral("宋体"), 12);
-    while (font.pointSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > label->width())
+    while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > label->width())
         font.setPointSize(font.pointSize() - 1);
     label->setFont(font);
     label->setText(text);

@@ -328,14 +328,16 @@ void TestComparisonWindows::externalTestClosesWithoutWubi() {
     MessageRecorder messages;
     frmOutTest w;
     w.show();
-    QCOMPARE(messages.texts(), QStringList{QStringLiteral("没有安装五笔输入法！")});
+    QVERIFY(messages.entries.isEmpty());  // told once the window is on the screen
+    QTRY_COMPARE(messages.texts(), QStringList{QStringLiteral("没有安装五笔输入法！")});
     QVERIFY(!w.usable());
     QTRY_VERIFY(!w.isVisible());
 
     // The internal test tells the same and stays open.
     frmIntest in;
     in.show();
-    QCOMPARE(messages.entries.size(), 2);
+    QVERIFY(messages.entries.size() == 1);
+    QTRY_COMPARE(messages.entries.size(), 2);
     QTest::qWait(20);
     QVERIFY(in.isVisible());
 }

@@ -149,7 +149,9 @@ void TestRecords::storeFailures() {
     {
         MessageRecorder messages;
         frmTestRec viewer;
-        QCOMPARE(messages.entries.size(), 1);
+        QVERIFY(messages.entries.isEmpty());  // told once the window is on the screen
+        viewer.show();
+        QTRY_COMPARE(messages.entries.size(), 1);
         QCOMPARE(messages.entries[0].title, QString("错误提示"));
         for (QTableWidget* grid : {viewer.MSFG1, viewer.MSFG2, viewer.MSFG3, viewer.MSFG4}) {
             QCOMPARE(grid->columnCount(), 6);
@@ -216,7 +218,10 @@ void TestRecords::viewerEmptyStore() {
     TestProgramFolder folder;
     MessageRecorder messages;
     frmTestRec viewer;
-    QCOMPARE(messages.texts(), QStringList{"没有打字记录"});
+    QVERIFY(messages.entries.isEmpty());
+    viewer.show();
+    QTRY_COMPARE(messages.texts(), QStringList{"没有打字记录"});
+    QVERIFY(viewer.MSFG1->isVisible());  // the message comes over the filled window
     QCOMPARE(messages.entries[0].title, QString("系统提示"));
     QCOMPARE(messages.entries[0].icon, QMessageBox::Information);
     for (QTableWidget* grid : {viewer.MSFG1, viewer.MSFG2, viewer.MSFG3, viewer.MSFG4})
@@ -230,7 +235,8 @@ void TestRecords::viewerExternalOnly() {
             rec("E2", "60.00", 60, "", "2024-01-02", "01:00:00")});
     MessageRecorder messages;
     frmTestRec viewer;
-    QCOMPARE(messages.texts(), QStringList{"没有打字记录"});
+    viewer.show();
+    QTRY_COMPARE(messages.texts(), QStringList{"没有打字记录"});
     QCOMPARE(column(viewer.MSFG2, 0), (QStringList{"2", "1"}));
     QCOMPARE(column(viewer.MSFG2, 1), (QStringList{"E2", "E1"}));
     QCOMPARE(viewer.MSFG4->rowCount(), 1);

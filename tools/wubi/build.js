@@ -81,7 +81,7 @@ function main() {
         98: lists.level2((c) => wbx.byCode.get(c), (c) => codes98.get(c), (c) => inGb.has(c)),
     };
     const exclude = new Set([...lists.LEVEL1, ...l2[86], ...l2[98]]);
-    const l34 = lists.level34(hanzi, weightOf, exclude);
+    const l34 = lists.level34(hanzi, weightOf, exclude, lists.readings());
     const excluded = lists.readExcluded(path.join(__dirname, 'data', 'word-exclude.txt'));
     const out = {};
     for (const ver of [86, 98]) {
@@ -93,9 +93,9 @@ function main() {
             Level2Chars: l2[ver],
             Level3Chars: l34.l3,
             Level4Chars: l34.l4,
-            TwoCharWords: lists.words(rime.words, 2, size.two, inTable, order, excluded),
-            ThreeCharWords: lists.words(rime.words, 3, size.three, inTable, order, excluded),
-            FourCharWords: lists.words(rime.words, 4, size.four, inTable, order, excluded),
+            TwoCharWords: lists.words(rime.words, 2, size.two, inTable, order, excluded, lists.WORD_OPENINGS[ver].two),
+            ThreeCharWords: lists.words(rime.words, 3, size.three, inTable, order, excluded, lists.WORD_OPENINGS[ver].three),
+            FourCharWords: lists.words(rime.words, 4, size.four, inTable, order, excluded, lists.WORD_OPENINGS[ver].four),
         };
         say(`${ver} lists: level 2 ${[...l2[ver]].length} (${[...l2[ver]].slice(0, 15).join('')}...), ` +
             `level 3 ${[...l34.l3].length}, level 4 ${[...l34.l4].length}, words ${size.two}/${size.three}/${size.four}`);

@@ -546,7 +546,7 @@ void InputBox::inputMethodEvent(QInputMethodEvent* e) {
         }
         replaceRange(start, count, e->commitString(), typingFormat());
     }
-    viewport()->update();
+    updateRange(m_caret, 0);  // the composition is drawn at the caret
     e->accept();
 }
 

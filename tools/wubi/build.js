@@ -107,7 +107,12 @@ function main() {
         const dataDir = path.join(__dirname, 'data');
         const chart = splits.readChart(path.join(dataDir, `radicals${ver}.txt`));
         const splitter = new splits.Splitter(path.join(dataDir, `radicals${ver}.txt`), decomp);
-        const reviewed = splits.readReviewed(path.join(dataDir, `reviewed${ver}.txt`));
+        // reviewed86.txt and any further reviewed86-*.txt (one file per review round).
+        const reviewFiles = fs.readdirSync(dataDir)
+            .filter((f) => f === `reviewed${ver}.txt` || (f.startsWith(`reviewed${ver}-`) && f.endsWith('.txt')))
+            .sort()
+            .map((f) => path.join(dataDir, f));
+        const reviewed = splits.readReviewed(reviewFiles);
         const inLists = listed(ver);
         const count = { proposed: 0, reviewed: 0, unknown: 0, unknownListed: 0 };
         const unknownListed = [];

@@ -198,9 +198,10 @@ class Splitter {
 
 // Hand-reviewed splits: lines "字 code digits" (or "字 code -" for a split that must stay
 // unknown); "#" starts a comment.
-function readReviewed(file) {
+function readReviewed(files) {
     const m = new Map();
-    if (!fs.existsSync(file)) return m;
+    for (const file of [].concat(files)) {
+    if (!fs.existsSync(file)) continue;
     fs.readFileSync(file, 'utf8').split('\n').forEach((raw, i) => {
         const line = raw.replace(/#.*/, '').trim();
         if (!line) return;
@@ -211,6 +212,7 @@ function readReviewed(file) {
         if (m.has(ch)) throw new Error(`${path.basename(file)} line ${i + 1}: ${ch} is reviewed twice`);
         m.set(ch, { code, digits: digits === '-' ? null : digits });
     });
+    }
     return m;
 }
 

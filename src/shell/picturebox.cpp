@@ -108,6 +108,15 @@ void FormCanvas::drawPixmap(const QPoint& at, const QPixmap& pixmap) {
     m_window->update();
 }
 
+void FormCanvas::ExtendBackground(QWidget* window, const QPixmap& picture) {
+    if (picture.isNull())
+        return;
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, picture.toImage().pixelColor(picture.width() - 1, picture.height() - 1));
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+}
+
 void FormCanvas::clear() {
     m_image = QPixmap();
     m_window->update();

@@ -52,6 +52,9 @@ public:
     // Draws at a place of the canvas, growing it to the window's size first.
     void drawPixmap(const QPoint& at, const QPixmap& pixmap);
     void clear();
+    // Fills the window beyond a background picture with the picture's bottom-right colour,
+    // so a window larger than its picture continues it.
+    static void ExtendBackground(QWidget* window, const QPixmap& picture);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

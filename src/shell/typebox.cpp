@@ -7,6 +7,7 @@
 #include "shell/mainwindow_access.h"
 #include "shell/pause.h"
 #include "shell/picturebox.h"
+#include "shell/spots.h"
 
 QString BoxPicture;
 qint32 BoxResult = 0;
@@ -48,7 +49,7 @@ int typebox::buttonAt(const QPoint& p) const {
         if (i == 1 && BoxResult != 7)
             continue;  // the middle button is offered only for 7
         const Button& b = kButtons[i];
-        if (p.x() > b.x1 && p.x() < b.x2 && p.y() > b.y1 && p.y() < b.y2)
+        if (InsideSpot(p, QRect(b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1)))
             return i + 1;
     }
     return 0;

@@ -19,6 +19,7 @@
 #include "shell/picturebox.h"
 #include "shell/settings.h"
 #include "shell/textfile.h"
+#include "shell/spots.h"
 #include "speedtest/rtf.h"
 #include "speedtest/scoring.h"
 
@@ -113,11 +114,7 @@ frmFreeIn::frmFreeIn(QWidget* parent) : QWidget(parent) {
 
     const QPixmap background = LibraryBitmap(QStringLiteral("zylr"));
     if (!background.isNull()) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window,
-                     background.toImage().pixelColor(background.width() - 1, background.height() - 1));
-        setPalette(pal);
-        setAutoFillBackground(true);
+        FormCanvas::ExtendBackground(this, background);
     }
     resize(background.isNull() ? QSize(630, 375) : background.size());
     PaintFormBitmap(this, QStringLiteral("zylr"));
@@ -189,8 +186,7 @@ void frmFreeIn::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     for (int i = 2; i <= 10; ++i) {
         const PictureBox* b = Picture[i];
-        const int l = kButtons[i].left, t = kButtons[i].top;
-        const bool inside = p.x() > l && p.x() < l + b->width() && p.y() > t && p.y() < t + b->height();
+        const bool inside = InsideSpot(p, QRect(kButtons[i].left, kButtons[i].top, b->width(), b->height()));
         Picture[i]->setVisible(inside && buttonOffered(i));
     }
     QWidget::mouseMoveEvent(e);

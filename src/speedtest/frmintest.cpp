@@ -15,6 +15,7 @@
 #include "shell/inputbox.h"
 #include "shell/messages.h"
 #include "shell/picturebox.h"
+#include "shell/spots.h"
 #include "shell/ready.h"
 #include "shell/settings.h"
 #include "speedtest/testrst.h"
@@ -90,11 +91,7 @@ frmIntestBase::frmIntestBase(Layout layout, QWidget* parent) : QWidget(parent), 
     // Background picture, and its plain colour beyond it when the window is larger.
     const QPixmap background = FormPicture(form);
     if (!background.isNull()) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window,
-                     background.toImage().pixelColor(background.width() - 1, background.height() - 1));
-        setPalette(pal);
-        setAutoFillBackground(true);
+        FormCanvas::ExtendBackground(this, background);
         FormCanvas::of(this)->drawPixmap(QPoint(0, 0), background);
     }
     resize(background.isNull() ? QSize(620, 378) : background.size());
@@ -184,9 +181,7 @@ void frmIntestBase::closeEvent(QCloseEvent* e) {
 void frmIntestBase::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     const QRect spot(kStartSpot, Picture2->size());
-    const bool inside = p.x() > spot.left() && p.x() < spot.left() + spot.width() &&
-                        p.y() > spot.top() && p.y() < spot.top() + spot.height();
-    Picture2->setVisible(inside);
+    Picture2->setVisible(InsideSpot(p, spot));
     QWidget::mouseMoveEvent(e);
 }
 

@@ -13,6 +13,7 @@
 #include "shell/inputbox.h"
 #include "shell/mainwindow_access.h"
 #include "shell/picturebox.h"
+#include "shell/spots.h"
 #include "shell/ready.h"
 #include "shell/settings.h"
 #include "speedtest/scoring.h"
@@ -59,11 +60,7 @@ frmOutTest::frmOutTest(QWidget* parent) : QWidget(parent) {
 
     const QPixmap background = FormPicture(QStringLiteral("frmOutTest"));
     if (!background.isNull()) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window,
-                     background.toImage().pixelColor(background.width() - 1, background.height() - 1));
-        setPalette(pal);
-        setAutoFillBackground(true);
+        FormCanvas::ExtendBackground(this, background);
         FormCanvas::of(this)->drawPixmap(QPoint(0, 0), background);
     }
     resize(background.isNull() ? QSize(625, 370) : background.size());
@@ -141,8 +138,7 @@ void frmOutTest::closeEvent(QCloseEvent* e) {
 void frmOutTest::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     const QRect spot(kButtonSpot, Picture2->size());
-    Picture2->setVisible(p.x() > spot.left() && p.x() < spot.left() + spot.width() &&
-                         p.y() > spot.top() && p.y() < spot.top() + spot.height());
+    Picture2->setVisible(InsideSpot(p, spot));
     QWidget::mouseMoveEvent(e);
 }
 

@@ -12,6 +12,7 @@
 #include "shell/formregistry.h"
 #include "shell/messages.h"
 #include "shell/picturebox.h"
+#include "shell/spots.h"
 #include "speedtest/gridformat.h"
 
 JIANTU_REGISTER_FORM("frmTestRec", frmTestRec);
@@ -217,8 +218,7 @@ int frmTestRec::tabAt(const QPoint& p) const {
     for (int tab = 1; tab <= 3; ++tab) {
         const PictureBox* image = tabImage(tab);
         const int left = kTabSpotLefts[tab - 1];
-        if (p.x() > left && p.x() < left + image->width() && p.y() > kTabTop
-            && p.y() < kTabTop + image->height())
+        if (InsideSpot(p, QRect(left, kTabTop, image->width(), image->height())))
             return tab;
     }
     return 0;

@@ -13,6 +13,7 @@
 #include "shell/messages.h"
 #include "shell/picturebox.h"
 #include "shell/settings.h"
+#include "shell/spots.h"
 #include "speedtest/records.h"
 #include "speedtest/scoring.h"
 
@@ -142,10 +143,8 @@ int TestRst::buttonAt(const QPoint& p) const {
     // Every spot has the size of the save button.
     const int w = Picture1->width();
     const int h = Picture1->height();
-    if (p.y() <= kButtonTop || p.y() >= kButtonTop + h)
-        return 0;
     for (int i = 0; i < 3; ++i)
-        if (p.x() > kButtonLefts[i] && p.x() < kButtonLefts[i] + w)
+        if (InsideSpot(p, QRect(kButtonLefts[i], kButtonTop, w, h)))
             return i + 1;
     return 0;
 }

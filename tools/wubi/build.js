@@ -14,6 +14,9 @@ const lists = require('./lib/lists');
 const splits = require('./lib/splits');
 
 const ROOT = path.resolve(__dirname, '..', '..');
+// Stroke order of each character (Debian package rime-data-stroke), for the last stroke that an
+// identification code must agree with.
+const STROKE_DICT = '/usr/share/rime-data/stroke.dict.yaml';
 const report = [];
 const say = (s) => report.push(s);
 
@@ -102,11 +105,13 @@ function main() {
     }
     // ---- radical splits and tables ----
     const decomp = splits.loadDecomp();
+    const lastStrokes = splits.loadLastStrokes(STROKE_DICT);
+    if (!lastStrokes.size) throw new Error(`${STROKE_DICT} is missing; run tools/wubi/setup.sh first`);
     const listed = (ver) => new Set([...Object.values(out[ver]).join('')]);
     for (const [ver, codes] of [[86, codes86], [98, codes98]]) {
         const dataDir = path.join(__dirname, 'data');
         const chart = splits.readChart(path.join(dataDir, `radicals${ver}.txt`));
-        const splitter = new splits.Splitter(path.join(dataDir, `radicals${ver}.txt`), decomp);
+        const splitter = new splits.Splitter(path.join(dataDir, `radicals${ver}.txt`), decomp, ver, lastStrokes);
         // reviewed86.txt and any further reviewed86-*.txt (one file per review round).
         const reviewFiles = fs.readdirSync(dataDir)
             .filter((f) => f === `reviewed${ver}.txt` || (f.startsWith(`reviewed${ver}-`) && f.endsWith('.txt')))

@@ -29,7 +29,20 @@ static void centreOnMain(QWidget* w) {
         w->move(main->frameGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
+namespace {
+std::function<void()>& readyHandler() {
+    static std::function<void()> h;
+    return h;
+}
+} // namespace
+
+void SetReadyHandler(std::function<void()> handler) { readyHandler() = std::move(handler); }
+
 void ShowReady() {
+    if (readyHandler()) {
+        readyHandler()();
+        return;
+    }
     ready r(MainWindow());
     centreOnMain(&r);
     r.exec();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class ready : public QDialog {
     Q_OBJECT
@@ -15,3 +16,5 @@ protected:
 
 // Shows the ready prompt modal, centred on the main window; returns after Enter.
 void ShowReady();
+// Tests answer the prompt instead of showing it; nullptr restores the real prompt.
+void SetReadyHandler(std::function<void()> handler);

@@ -29,14 +29,6 @@ std::function<QString(QWidget*)>& SampleChooser() {
     static std::function<QString(QWidget*)> f;
     return f;
 }
-std::function<void()>& ReadyPrompt() {
-    static std::function<void()> f;
-    return f;
-}
-std::function<void(QWidget*)>& ResultWindow() {
-    static std::function<void(QWidget*)> f;
-    return f;
-}
 
 QString ChooseSample(QWidget* parent) {
     if (SampleChooser())
@@ -75,10 +67,6 @@ bool CursorTipOn() { return Settings.Intest.CursorTip.trimmed().toInt() == 1; }
 
 void frmIntestBase::SetSampleChooser(std::function<QString(QWidget*)> chooser) {
     SampleChooser() = std::move(chooser);
-}
-void frmIntestBase::SetReadyPrompt(std::function<void()> prompt) { ReadyPrompt() = std::move(prompt); }
-void frmIntestBase::SetResultWindow(std::function<void(QWidget*)> show) {
-    ResultWindow() = std::move(show);
 }
 
 frmIntestBase::frmIntestBase(Layout layout, QWidget* parent) : QWidget(parent), m_layout(layout) {
@@ -227,10 +215,7 @@ void frmIntestBase::startTest() {
     Label7->clear();
     m_counters = TypingCounters();
 
-    if (ReadyPrompt())
-        ReadyPrompt()();
-    else
-        ShowReady();
+    ShowReady();
     if (!self)
         return;
 
@@ -271,10 +256,7 @@ void frmIntestBase::endTest() {
     m_running = false;
     FillTestResult(m_start, CurrentTime(), m_counters.correct, m_counters.typed,
                    AccuracyText(m_counters.correct, m_counters.typed));
-    if (ResultWindow())
-        ResultWindow()(this);
-    else
-        ShowTestResult(this);
+    ShowTestResult(this);
 }
 
 void frmIntestBase::onTick() {

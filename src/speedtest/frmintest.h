@@ -29,8 +29,6 @@ public:
     // Seams for tests: the file dialog (returns the chosen path, empty when cancelled), the
     // ready prompt and the result window. nullptr restores the real ones.
     static void SetSampleChooser(std::function<QString(QWidget* parent)> chooser);
-    static void SetReadyPrompt(std::function<void()> prompt);
-    static void SetResultWindow(std::function<void(QWidget* parent)> show);
 
     // The start button's action: choose a sample, load its first page, wait for the ready
     // prompt and start the clock.

@@ -23,14 +23,6 @@ JIANTU_REGISTER_FORM("frmOutTest", frmOutTest);
 
 namespace {
 
-std::function<void()>& ReadyPrompt() {
-    static std::function<void()> f;
-    return f;
-}
-std::function<void(QWidget*)>& ResultWindow() {
-    static std::function<void(QWidget*)> f;
-    return f;
-}
 
 QLabel* DisplayLabel(QWidget* parent, int x, int y) {
     auto* l = new QLabel(parent);
@@ -48,10 +40,6 @@ QLabel* DisplayLabel(QWidget* parent, int x, int y) {
 
 } // namespace
 
-void frmOutTest::SetReadyPrompt(std::function<void()> prompt) { ReadyPrompt() = std::move(prompt); }
-void frmOutTest::SetResultWindow(std::function<void(QWidget*)> show) {
-    ResultWindow() = std::move(show);
-}
 
 frmOutTest::frmOutTest(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmOutTest"));
@@ -159,10 +147,7 @@ void frmOutTest::startTest() {
     if (m_running || !m_usable)
         return;
     QPointer<frmOutTest> self(this);
-    if (ReadyPrompt())
-        ReadyPrompt()();
-    else
-        ShowReady();
+    ShowReady();
     if (!self)
         return;
     Timer1->start();
@@ -193,10 +178,7 @@ void frmOutTest::endTest() {
     Label3->setText(QString::number(count));
     FillTestResult(m_start, end, count, count, QString());
     QPointer<frmOutTest> self(this);
-    if (ResultWindow())
-        ResultWindow()(this);
-    else
-        ShowTestResult(this);
+    ShowTestResult(this);
     if (!self)
         return;
     m_running = false;

@@ -19,8 +19,6 @@ public:
     explicit frmOutTest(QWidget* parent = nullptr);
 
     // Seams for tests: the ready prompt and the result window; nullptr restores the real ones.
-    static void SetReadyPrompt(std::function<void()> prompt);
-    static void SetResultWindow(std::function<void(QWidget* parent)> show);
 
     // The start/end button: starts a test while none runs, ends the running one otherwise.
     void buttonClicked();

@@ -254,7 +254,20 @@ void TestRst::closeWithoutSaving() {
     reject();
 }
 
+namespace {
+std::function<void(QWidget*)>& resultHandler() {
+    static std::function<void(QWidget*)> h;
+    return h;
+}
+} // namespace
+
+void SetTestResultHandler(std::function<void(QWidget*)> handler) { resultHandler() = std::move(handler); }
+
 void ShowTestResult(QWidget* parent) {
+    if (resultHandler()) {
+        resultHandler()(parent);
+        return;
+    }
     TestRst window(parent ? parent : MainWindow());
     window.exec();
 }

@@ -58,3 +58,5 @@ bool PrintWindowImage(const QImage& image);
 // Shows the result window modal for TestResult, centred on the main window; returns when
 // it closes. The test windows call this at the end of a test.
 void ShowTestResult(QWidget* parent = nullptr);
+// Tests look at the result instead of showing the window; nullptr restores the window.
+void SetTestResultHandler(std::function<void(QWidget* parent)> handler);

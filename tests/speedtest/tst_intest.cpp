@@ -10,7 +10,9 @@
 #include "shell/inputbox.h"
 #include "shell/picturebox.h"
 #include "shell/settings.h"
+#include "shell/ready.h"
 #include "speedtest/frmintest.h"
+#include "speedtest/testrst.h"
 #include "speedtest/frmouttest.h"
 #include "speedtest/scoring.h"
 #include "testenv.h"
@@ -66,13 +68,8 @@ void TestComparisonWindows::init() {
     m_readyShown = m_resultShown = 0;
     m_chosen.clear();
     frmIntestBase::SetSampleChooser([this](QWidget*) { return m_chosen; });
-    frmIntestBase::SetReadyPrompt([this] { ++m_readyShown; });
-    frmIntestBase::SetResultWindow([this](QWidget*) {
-        ++m_resultShown;
-        m_shownResult = TestResult;
-    });
-    frmOutTest::SetReadyPrompt([this] { ++m_readyShown; });
-    frmOutTest::SetResultWindow([this](QWidget*) {
+    SetReadyHandler([this] { ++m_readyShown; });
+    SetTestResultHandler([this](QWidget*) {
         ++m_resultShown;
         m_shownResult = TestResult;
     });
@@ -80,10 +77,8 @@ void TestComparisonWindows::init() {
 
 void TestComparisonWindows::cleanup() {
     frmIntestBase::SetSampleChooser(nullptr);
-    frmIntestBase::SetReadyPrompt(nullptr);
-    frmIntestBase::SetResultWindow(nullptr);
-    frmOutTest::SetReadyPrompt(nullptr);
-    frmOutTest::SetResultWindow(nullptr);
+    SetReadyHandler(nullptr);
+    SetTestResultHandler(nullptr);
     InstallQuietServices();
 }
 

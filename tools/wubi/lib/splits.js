@@ -35,11 +35,13 @@ const COMPONENT_CUTS = {
     '並': ['丷', '业', '一'],
     '37440': ['共', '氺'],
 };
-// The same, for one code version only. In the 86 version the 廿 shape on top of 甘, 其, 共, 昔
-// and 黄 is the radical 廿 (the decomposition writes it as the grass head): 甘 is 廿 and 二,
-// 其 is 廿, 三 and 八, and 龷 (共, 昔, 黄) is 廿 itself.
+// The same, for one code version only. In the 86 version the shape on top of 甘, 其, 共, 昔
+// and 黄 is not the grass head (the decomposition writes it so). Where a letter of the code
+// takes the closing horizontal (甘 afd, 其 adw, 某 afs) the top is 卄, one horizontal and two
+// verticals: 甘 is 卄 and 二, 其 is 卄, 三 and 八. Where the closed shape stands alone (共 awu,
+// 昔 ajf, 黄 amw) 龷 is 廿 itself.
 const VERSION_CUTS = {
-    86: { '甘': ['廿', '二'], '其': ['廿', '三', '八'], '龷': ['廿'] },
+    86: { '甘': ['卄', '二'], '其': ['卄', '三', '八'], '龷': ['廿'] },
     98: {},
 };
 
@@ -62,6 +64,16 @@ const ID_SHAPE = { g: 1, h: 1, t: 1, y: 1, n: 1, f: 2, j: 2, r: 2, u: 2, b: 2, d
 // identification code of a character ending in them follows its own conventions (辶 and 廴 are
 // skipped for the part inside, 戈 and its kin keep the dot or the left-falling stroke by rule).
 const ID_FREE_RADICALS = new Set(['辶', '廴', '戈', '弋', '戋']);
+
+// 丷 directly followed by 一 in a cut becomes 䒑.
+function mergeDotsHorizontal(cut) {
+    const out = [];
+    for (const t of cut) {
+        if (t === '一' && out[out.length - 1] === '丷') out[out.length - 1] = '䒑';
+        else out.push(t);
+    }
+    return out;
+}
 
 function readChart(file) {
     const cells = new Map(); // token -> {key, col}
@@ -181,6 +193,9 @@ class Splitter {
                     acc = next;
                     if (!acc.length) break;
                 }
+                // 86: two dots with the horizontal right below them are the radical 䒑 (关 udu,
+                // 首 uthf, 平 guhk, 并 uaj), not 丷 followed by a horizontal of its own.
+                if (this.ver === 86 && this.cells.has('䒑')) acc = acc.map(mergeDotsHorizontal);
                 for (const a of acc) if (a.length) out.push(a);
             }
         }
@@ -262,15 +277,23 @@ class Splitter {
         const cuts = this.cuts(ch).filter((c) => !(c.length === 1));
         let best = null;
         const found = new Map(); // digits -> shortest cut length
+        const dotsOverGan = new Set(); // digits given by a cut with 丷 directly over 干
         for (const cut of cuts) {
             const dg = this.digitsFor(cut, code);
             if (dg === null) continue;
             if (cut.length < code.length && !this.idCodeFits(ch, d.type, cut, code)) continue;
             if (!found.has(dg) || found.get(dg) > cut.length) found.set(dg, cut.length);
+            if (cut.some((t, i) => t === '丷' && cut[i + 1] === '干')) dotsOverGan.add(dg);
         }
         if (!found.size) return null;
         const min = Math.min(...found.values());
-        const tops = [...found].filter(([, len]) => len === min);
+        let tops = [...found].filter(([, len]) => len === min);
+        // 86: 丷 over 干 (半 ufk, 幸 fufj, 南 fmuf) keeps the dots apart: 干 takes the horizontal
+        // below them, so the equally short 䒑 and 十 is not the split.
+        if (this.ver === 86 && tops.length > 1) {
+            const gan = tops.filter(([dg]) => dotsOverGan.has(dg));
+            if (gan.length === 1) tops = gan;
+        }
         if (tops.length !== 1) return null; // equally big cuts disagree: leave it to review
         best = tops[0][0];
         return { digits: best, how: 'cut' };

@@ -40,7 +40,13 @@ const COMPONENT_CUTS = {
 // 其 is 廿, 三 and 八, and 龷 (共, 昔, 黄) is 廿 itself.
 const VERSION_CUTS = {
     86: { '甘': ['廿', '二'], '其': ['廿', '三', '八'], '龷': ['廿'] },
-    98: {},
+    // 98: the two horizontals crossed by a vertical below 彐 (聿: 建, 律) and below 又 (泽, 释)
+    // are the radical 丰; the wide flat box at the bottom of 曾, 替, 沓 and 昌 and on top of 曼
+    // is 曰, not 日.
+    98: {
+        '聿': ['彐', '丰'], '37071': ['又', '丰'],
+        '曾': ['38332', '曰'], '替': ['㚘', '曰'], '沓': ['水', '曰'], '昌': ['日', '曰'], '曼': ['曰', '59548'],
+    },
 };
 
 // The radical each identification-code letter stands for: the stroke radical of its key
@@ -165,6 +171,10 @@ class Splitter {
             // the 龴 of the 86 chart is the lower part (令).
             if (this.ver === 86 && /^d/.test(d.type) && parts[0] === '龴' && this.cells.has('ス')) {
                 parts = ['ス', ...parts.slice(1)];
+            }
+            // 98: 车 as the left side of a character is the side form [che] (辆, 转, 斩).
+            if (this.ver === 98 && /^a/.test(d.type) && parts[0] === '车' && this.cells.has('[che]')) {
+                parts = ['[che]', ...parts.slice(1)];
             }
             // 辶 and 廴 are written last.
             if (d.type.startsWith('sbl') && parts.length === 2 && ['辶', '廴', '⻌', '⻍', '⻎'].includes(parts[0])) {

@@ -54,7 +54,7 @@ const VERSION_CUTS = {
         // 鹿 is [lutou] and 比.
         '37084': ['[gen]'], '37105': ['丶', '[gen]'], '旡': ['七', '儿'], '尧': ['七', '丿', '一', '儿'],
         '屰': ['丷', '凵', '丿'], '万': ['一', '勹'], '耒': ['二', '木'], '鹿': ['[lutou]', '比'],
-        '朁': ['兓', '曰'],
+        '朁': ['兓', '曰'], '曹': ['一', '冂', '廿', '曰'], // 曹: 一 and 曲 (冂 廿, as in 典) over 曰
     },
 };
 // 98: radicals that are always typed as two radicals of the chart: 礻 is its cell and the dot 丶,

@@ -42,7 +42,29 @@ const COMPONENT_CUTS = {
 // 昔 ajf, 黄 amw) 龷 is 廿 itself.
 const VERSION_CUTS = {
     86: { '甘': ['卄', '二'], '其': ['卄', '三', '八'], '龷': ['廿'] },
-    98: {},
+    // 98: the two horizontals crossed by a vertical below 彐 (聿: 建, 律) and below 又 (泽, 释)
+    // are the radical 丰; the wide flat box at the bottom of 曾, 替, 沓 and 昌 and on top of 曼
+    // is 曰, not 日.
+    98: {
+        '聿': ['彐', '丰'], '37071': ['又', '丰'],
+        '曾': ['38332', '曰'], '替': ['㚘', '曰'], '沓': ['水', '曰'], '昌': ['日', '曰'], '曼': ['曰', '59548'],
+        // the left of 那 is 乙 and 丰; the right of 隹 is [zhui] (谁, 摧, 曜); 龙 is 𠂇, 匕, 丶 (匕
+        // as in 化); the left of 比 is its own cell [bi2];
+        '38068': ['乙', '丰'], '38320': ['[zhui]'], '龙': ['𠂇', '匕', '丶'], '比': ['[bi2]', '匕'],
+        // the left of 即 and 既 is [gen] (郎 and 朗 put 丶 on it); 旡 is 七 and 儿 (既, 概), 尧 is 七,
+        // 丿, 一 and 儿 (烧, 翘); 屰 is 丷 (for 䒑), 凵 and 丿 (逆, 朔); 万 is 一 and 勹; 耒 is 二 and 木;
+        // 鹿 is [lutou] and 比.
+        '37084': ['[gen]'], '37105': ['丶', '[gen]'], '旡': ['七', '儿'], '尧': ['七', '丿', '一', '儿'],
+        '屰': ['丷', '凵', '丿'], '万': ['一', '勹'], '耒': ['二', '木'], '鹿': ['[lutou]', '比'],
+        // 𠂛 (延 thnp) is 𠂉, 丨 and 𠃊.
+        '𠂛': ['𠂉', '丨', '𠃊'],
+        '朁': ['兓', '曰'], '曹': ['一', '冂', '廿', '曰'], // 曹: 一 and 曲 (冂 廿, as in 典) over 曰
+    },
+};
+// 98: radicals that are always typed as two radicals of the chart: 礻 is its cell and the dot 丶,
+// 衤 its cell and the two strokes 冫 (社 pyfg, 补 puhy).
+const VERSION_PAIRS = {
+    98: { '礻': ['礻', '丶'], '衤': ['衤', '冫'] },
 };
 
 // The radical each identification-code letter stands for: the stroke radical of its key
@@ -149,6 +171,11 @@ class Splitter {
         const memoKey = comp;
         if (this.memo.has(memoKey)) return this.memo.get(memoKey);
         this.memo.set(memoKey, []); // guards against cycles
+        const pair = (VERSION_PAIRS[this.ver] || {})[comp];
+        if (pair) {
+            this.memo.set(memoKey, [pair]);
+            return [pair];
+        }
         const out = [];
         const vc = this.versionCuts[comp];
         const tok = vc && vc.length === 1 ? vc[0] : this.token(comp);
@@ -177,6 +204,10 @@ class Splitter {
             // the 龴 of the 86 chart is the lower part (令).
             if (this.ver === 86 && /^d/.test(d.type) && parts[0] === '龴' && this.cells.has('ス')) {
                 parts = ['ス', ...parts.slice(1)];
+            }
+            // 98: 车 as the left side of a character is the side form [che] (辆, 转, 斩).
+            if (this.ver === 98 && /^a/.test(d.type) && parts[0] === '车' && this.cells.has('[che]')) {
+                parts = ['[che]', ...parts.slice(1)];
             }
             // 辶 and 廴 are written last.
             if (d.type.startsWith('sbl') && parts.length === 2 && ['辶', '廴', '⻌', '⻍', '⻎'].includes(parts[0])) {

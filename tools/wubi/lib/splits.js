@@ -41,7 +41,8 @@ const COMPONENT_CUTS = {
 // verticals: 甘 is 卄 and 二, 其 is 卄, 三 and 八. Where the closed shape stands alone (共 awu,
 // 昔 ajf, 黄 amw) 龷 is 廿 itself.
 const VERSION_CUTS = {
-    86: { '甘': ['卄', '二'], '其': ['卄', '三', '八'], '龷': ['廿'] },
+    // 86 as 98: the right of 隹 is [zhui] (谁, 推, 崔).
+    86: { '甘': ['卄', '二'], '其': ['卄', '三', '八'], '龷': ['廿'], '38320': ['[zhui]'] },
     // 98: the two horizontals crossed by a vertical below 彐 (聿: 建, 律) and below 又 (泽, 释)
     // are the radical 丰; the wide flat box at the bottom of 曾, 替, 沓 and 昌 and on top of 曼
     // is 曰, not 日.

@@ -1,3 +1,4 @@
+#include "speedtest/testwidgets.h"
 #include "speedtest/frmfreein.h"
 
 #include <QCloseEvent>
@@ -65,20 +66,6 @@ QColor ChooseColor(const QColor& initial, QWidget* parent) {
     return c;  // invalid when cancelled
 }
 
-QLabel* DisplayLabel(QWidget* parent, int x, int y, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(x, y, 80, 20);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    l->setPalette(pal);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    QFont f = l->font();
-    f.setPixelSize(14);
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 QVector<RtfRun> ToRtfRuns(const InputBox* box) {
     QVector<RtfRun> out;
     const QString text = box->text();
@@ -136,9 +123,9 @@ frmFreeIn::frmFreeIn(QWidget* parent) : QWidget(parent) {
     connect(Text2, &InputBox::KeyPress, this, [this](KeyStroke& k) { onKeyPress(k); });
     connect(Text2, &InputBox::Change, this, [this] { onChange(); });
 
-    Label2 = DisplayLabel(this, 29, 60, QStringLiteral("00:00"));
-    Label3 = DisplayLabel(this, 28, 109, QStringLiteral("0"));
-    Label1 = DisplayLabel(this, 29, 157, QStringLiteral("0"));
+    Label2 = MakeStatusLabel(this, 29, 60, 80, QStringLiteral("00:00"));
+    Label3 = MakeStatusLabel(this, 28, 109, 80, QStringLiteral("0"));
+    Label1 = MakeStatusLabel(this, 29, 157, 80, QStringLiteral("0"));
 
     for (int i = 2; i <= 10; ++i) {
         auto* b = new PictureBox(this);

@@ -15,10 +15,10 @@
 #include "shell/inputbox.h"
 #include "shell/messages.h"
 #include "shell/picturebox.h"
-#include "shell/spots.h"
 #include "shell/ready.h"
 #include "shell/settings.h"
 #include "speedtest/testrst.h"
+#include "speedtest/testwidgets.h"
 
 JIANTU_REGISTER_FORM("frmIntest", frmIntest);
 JIANTU_REGISTER_FORM("frmIntest1", frmIntest1);
@@ -44,21 +44,6 @@ QFont BoxFont(const QString& family) {
     QFont f(family);
     f.setPixelSize(14);
     return f;
-}
-
-QLabel* DisplayLabel(QWidget* parent, int x, int y) {
-    auto* l = new QLabel(parent);
-    l->setGeometry(x, y, 82, 20);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, kBlue);
-    l->setPalette(pal);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    l->setAutoFillBackground(false);
-    QFont f = l->font();
-    f.setPixelSize(14);
-    f.setBold(true);
-    l->setFont(f);
-    return l;
 }
 
 bool CursorTipOn() { return Settings.Intest.CursorTip.trimmed().toInt() == 1; }
@@ -115,10 +100,10 @@ frmIntestBase::frmIntestBase(Layout layout, QWidget* parent) : QWidget(parent), 
     }
 
     // The displays in the left column, beside the captions of the background.
-    Label2 = DisplayLabel(this, 14, 178);
-    Label3 = DisplayLabel(this, 14, 226);
-    Label7 = DisplayLabel(this, 14, 274);
-    Label5 = DisplayLabel(this, 14, 322);
+    Label2 = MakeStatusLabel(this, 14, 178, 82);
+    Label3 = MakeStatusLabel(this, 14, 226, 82);
+    Label7 = MakeStatusLabel(this, 14, 274, 82);
+    Label5 = MakeStatusLabel(this, 14, 322, 82);
 
     // 2. The start button with its lit picture, shown only under the pointer.
     Picture2 = new PictureBox(this);
@@ -128,7 +113,7 @@ frmIntestBase::frmIntestBase(Layout layout, QWidget* parent) : QWidget(parent), 
     Picture2->setCursor(Qt::PointingHandCursor);
     PaintBoxBitmap(Picture2, QStringLiteral("start3"));
     Picture2->hide();
-    Picture2->installEventFilter(this);
+    m_startHover = new HoverPicture(Picture2, kStartSpot);
     connect(Picture2, &PictureBox::clicked, this, [this] {
         Picture2->hide();
         startTest();
@@ -167,16 +152,8 @@ void frmIntestBase::closeEvent(QCloseEvent* e) {
 }
 
 void frmIntestBase::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
-    const QRect spot(kStartSpot, Picture2->size());
-    Picture2->setVisible(InsideSpot(p, spot));
+    m_startHover->update(e->position().toPoint());
     QWidget::mouseMoveEvent(e);
-}
-
-bool frmIntestBase::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Picture2 && event->type() == QEvent::Leave)
-        Picture2->hide();
-    return QWidget::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "speedtest/scoring.h"
 
 class InputBox;
+class HoverPicture;
 class PictureBox;
 class QLabel;
 class QTimer;
@@ -67,9 +68,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    HoverPicture* m_startHover = nullptr;
     void onKeyDown(int box, KeyStroke& k);
     void onKeyPress(int box, KeyStroke& k);
     void onChange(int box);

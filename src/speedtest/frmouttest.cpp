@@ -13,30 +13,16 @@
 #include "shell/inputbox.h"
 #include "shell/mainwindow_access.h"
 #include "shell/picturebox.h"
-#include "shell/spots.h"
 #include "shell/ready.h"
 #include "shell/settings.h"
 #include "speedtest/scoring.h"
 #include "speedtest/testrst.h"
+#include "speedtest/testwidgets.h"
 
 JIANTU_REGISTER_FORM("frmOutTest", frmOutTest);
 
 namespace {
 
-
-QLabel* DisplayLabel(QWidget* parent, int x, int y) {
-    auto* l = new QLabel(parent);
-    l->setGeometry(x, y, 78, 20);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    l->setPalette(pal);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    QFont f = l->font();
-    f.setPixelSize(14);
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 } // namespace
 
@@ -66,8 +52,8 @@ frmOutTest::frmOutTest(QWidget* parent) : QWidget(parent) {
     connect(Text2, &InputBox::KeyPress, this, [this](KeyStroke& k) { onKeyPress(k); });
     connect(Text2, &InputBox::Change, this, [this] { onChange(); });
 
-    Label2 = DisplayLabel(this, 14, 178);
-    Label3 = DisplayLabel(this, 14, 226);
+    Label2 = MakeStatusLabel(this, 14, 178, 78);
+    Label3 = MakeStatusLabel(this, 14, 226, 78);
 
     // 1. Not running; the button holds its start picture and hides until the pointer comes.
     Picture2 = new PictureBox(this);
@@ -77,7 +63,7 @@ frmOutTest::frmOutTest(QWidget* parent) : QWidget(parent) {
     Picture2->setToolTip(QStringLiteral("开始测试"));
     PaintBoxBitmap(Picture2, QStringLiteral("start3"));
     Picture2->hide();
-    Picture2->installEventFilter(this);
+    m_buttonHover = new HoverPicture(Picture2, kButtonSpot);
     connect(Picture2, &PictureBox::clicked, this, [this] {
         Picture2->hide();
         buttonClicked();
@@ -124,16 +110,8 @@ void frmOutTest::closeEvent(QCloseEvent* e) {
 }
 
 void frmOutTest::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
-    const QRect spot(kButtonSpot, Picture2->size());
-    Picture2->setVisible(InsideSpot(p, spot));
+    m_buttonHover->update(e->position().toPoint());
     QWidget::mouseMoveEvent(e);
-}
-
-bool frmOutTest::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Picture2 && event->type() == QEvent::Leave)
-        Picture2->hide();
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmOutTest::buttonClicked() {

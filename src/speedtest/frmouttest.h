@@ -8,6 +8,7 @@
 #include <functional>
 
 class InputBox;
+class HoverPicture;
 class PictureBox;
 class QLabel;
 class QTimer;
@@ -41,9 +42,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    HoverPicture* m_buttonHover = nullptr;
     void checkInputMethod();
     void onKeyPress(KeyStroke& k);
     void onChange();

@@ -1,7 +1,7 @@
-#include "shell/settings.h"
+#include "core/settings.h"
 
-#include "shell/apppaths.h"
-#include "shell/inifile.h"
+#include "core/apppaths.h"
+#include "core/inifile.h"
 
 SettingsRecord Settings;
 QString IniPath;

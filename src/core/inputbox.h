@@ -22,7 +22,7 @@
 #include <QString>
 #include <QVector>
 
-#include "shell/textlayout.h"
+#include "core/textlayout.h"
 
 struct KeyStroke {
     int key = 0;                          // Qt::Key

@@ -1,16 +1,16 @@
-#include "wubi/wubidata.h"
+#include "wubicode/wubidata.h"
 
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <cmath>
 
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 #include "shell/mainwindow_access.h"
-#include "shell/messages.h"
-#include "shell/picturebox.h"
-#include "shell/settings.h"
-#include "shell/textfile.h"
-#include "wubi/practicelists_data.h"
+#include "core/messages.h"
+#include "core/picturebox.h"
+#include "core/settings.h"
+#include "core/textfile.h"
+#include "wubicode/practicelists_data.h"
 
 QString WubiTableText;
 QStringList KeyRhymes;

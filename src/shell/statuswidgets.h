@@ -1,4 +1,4 @@
-// Small pieces the speed-test windows share.
+// Small pieces every typing window shares: the blue status figures and a lit button picture.
 #pragma once
 
 #include <QObject>

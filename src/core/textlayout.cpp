@@ -1,4 +1,4 @@
-#include "shell/textlayout.h"
+#include "core/textlayout.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

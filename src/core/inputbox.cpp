@@ -1,4 +1,4 @@
-#include "shell/inputbox.h"
+#include "core/inputbox.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
-#include "speedtest/testwidgets.h"
+#include "shell/statuswidgets.h"
 
 #include <QEvent>
 #include <QLabel>
 
-#include "shell/picturebox.h"
+#include "core/picturebox.h"
 #include "shell/spots.h"
 
 QLabel* MakeStatusLabel(QWidget* parent, int x, int y, int width, const QString& text) {

@@ -1,4 +1,4 @@
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "shell/pause.h"
+#include "core/pause.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "shell/picturebox.h"
+#include "core/picturebox.h"
 
 #include <QEvent>
 #include <QMouseEvent>

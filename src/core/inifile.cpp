@@ -1,8 +1,8 @@
-#include "shell/inifile.h"
+#include "core/inifile.h"
 
 #include <QFile>
 
-#include "shell/textfile.h"
+#include "core/textfile.h"
 
 namespace {
 

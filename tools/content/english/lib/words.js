@@ -46,6 +46,34 @@ const OVERRIDES = {
     his: 'pron. 他的',
     ok: 'int. 好；行',
     OK: 'int. 好；行',
+    can: 'aux. 能；可以 n. 罐头',
+    could: 'aux. 能(can的过去式)；可以',
+    will: 'aux. 将；会 n. 意志',
+    would: 'aux. 将会(will的过去式)；愿意',
+    shall: 'aux. 将；应该',
+    should: 'aux. 应该；将会',
+    may: 'aux. 可以；也许',
+    might: 'aux. 可能；也许 n. 力量',
+    must: 'aux. 必须；一定',
+    kid: 'n. 小孩；小山羊 v. 开玩笑',
+    just: 'adv. 只是；刚刚 adj. 公正的',
+    out: 'adv. 出去；在外 prep. 从...出来',
+    up: 'adv. 向上；起来 prep. 沿...向上',
+    back: 'n. 背；后面 adv. 向后；回来',
+    lot: 'n. 许多；命运',
+    old: 'adj. 老的；旧的',
+    good: 'adj. 好的 n. 好处',
+    high: 'adj. 高的 adv. 高高地',
+    little: 'adj. 小的 adv. 很少',
+    own: 'adj. 自己的 v. 拥有',
+    time: 'n. 时间；次数',
+    that: 'pron. 那；那个 conj. 以致',
+    there: 'adv. 在那里；那儿',
+    go: 'v. 去；走',
+    get: 'v. 得到；变得',
+    one: 'num. 一 pron. 一个',
+    AIDS: 'n. 艾滋病',
+    CD: 'n. 光盘；激光唱片',
 };
 
 function cleanSense(s) {
@@ -71,10 +99,12 @@ function shortMeaning(word, translation) {
         let pos = POS[m[1]];
         if (pos === 'vt.' || pos === 'vi.') pos = 'v.';
         if (seenPos.has(pos)) continue;
+        // The first usable sense, and a second short one when the first part has room.
         const senses = [];
-        for (const raw of m[2].split(/[,，;；]/)) {
+        for (const raw of m[2].split(/[,，;；/]/)) {
             const s = cleanSense(raw);
             if (!s || /[A-Za-z]{3,}/.test(s) || senses.includes(s)) continue;
+            if (senses.length > 0 && senses[0].length + s.length > 12) continue;
             senses.push(s);
             if (senses.length === (parts.length === 0 ? 2 : 1)) break;
         }
@@ -89,11 +119,22 @@ function shortMeaning(word, translation) {
     return parts.join(' ');
 }
 
+// Ordinary words that ECDICT lists only in capitals.
+const LOWER_CASE_WORDS = new Set(['CORE', 'FAX', 'SAC']);
+
 function loadDictionary() {
     const rows = parse(fs.readFileSync(CSV), { columns: true, relax_quotes: true });
+    const bySpelling = new Map(rows.map((r) => [r.word, r]));
     const entries = new Map(); // lower-case word -> entry
-    for (const r of rows) {
+    for (let r of rows) {
         if (!/^[A-Za-z]+$/.test(r.word) || !r.tag) continue;
+        // "CORE", "FAX": a word that the exam lists give in capitals is learnt in small letters
+        // when the dictionary knows it so; true abbreviations (TV, UFO) stay as they are.
+        if (r.word.length > 1 && r.word === r.word.toUpperCase()) {
+            const small = bySpelling.get(r.word.toLowerCase());
+            if (small && small.translation) r = { ...small, tag: r.tag, frq: r.frq, bnc: r.bnc };
+            else if (LOWER_CASE_WORDS.has(r.word)) r = { ...r, word: r.word.toLowerCase() };
+        }
         const tags = new Set(r.tag.split(/\s+/).filter(Boolean));
         const meaning = shortMeaning(r.word, r.translation || '');
         if (!meaning || meaning.includes('#')) continue;

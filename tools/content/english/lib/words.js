@@ -177,7 +177,7 @@ function buildLibraries() {
     libs.push({
         file: '6.txt', name: '新编GMAT词汇',
         how: 'no GMAT tag exists: words tagged for at least two of GRE, TOEFL and IELTS, not tagged for junior or senior high school, ' +
-            'with a COCA frequency rank from 1 to 20000 (the academic words an educated business reader meets)',
+            'with a COCA frequency rank from 1 to 20000, so that the academic words in everyday use are kept and the rarest left out',
         words: all.filter((e) => {
             const exams = ['gre', 'toefl', 'ielts'].filter((t) => has(e, t)).length;
             return exams >= 2 && !has(e, 'zk') && !has(e, 'gk') && e.rank <= 20000;

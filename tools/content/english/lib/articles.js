@@ -186,10 +186,10 @@ function poemLessons() {
 // Each lesson: the book, where it starts (a heading or the first words of a paragraph), and the
 // title shown as its first line.
 const FICTION = [
-    ['bryant-stories', 'THE SUN AND THE WIND', 'The Sun and the Wind'],
     ['bryant-stories', 'THE LITTLE RED HEN', 'The Little Red Hen'],
     ['bryant-stories', 'THE LITTLE YELLOW TULIP', 'The Little Yellow Tulip'],
     ['bryant-stories', 'THE COUNTRY MOUSE AND THE CITY MOUSE', 'The Country Mouse and the City Mouse'],
+    ['bryant-stories', 'THE SUN AND THE WIND', 'The Sun and the Wind'],
     ['bryant-stories', 'THE GINGERBREAD MAN', 'The Gingerbread Man'],
     ['bryant-stories', 'THE TALKATIVE TORTOISE', 'The Talkative Tortoise'],
     ['bryant-stories', 'THE LITTLE JACKALS AND THE LION', 'The Little Jackals and the Lion'],

@@ -8,7 +8,7 @@
 #include <QSet>
 #include <QStringDecoder>
 
-#include "shell/textfile.h"
+#include "core/textfile.h"
 
 namespace {
 

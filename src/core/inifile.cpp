@@ -154,14 +154,11 @@ QString IniFile::withKey(const QString& text, const QString& section, const QStr
             lines << QString();
         lines << "[" + section + "]" << newLine;
     } else {
-        int end = lines.size();
         int lastContent = sectionStart;
         bool replaced = false;
         for (int i = sectionStart + 1; i < lines.size(); ++i) {
-            if (headerName(lines[i])) {
-                end = i;
+            if (headerName(lines[i]))
                 break;
-            }
             auto k = keyName(lines[i]);
             if (k && k->toLower() == keyLower) {
                 lines[i] = lines[i].left(lines[i].indexOf(u'=')).trimmed() + "=" + value;
@@ -171,7 +168,6 @@ QString IniFile::withKey(const QString& text, const QString& section, const QStr
             if (!lines[i].trimmed().isEmpty())
                 lastContent = i;
         }
-        Q_UNUSED(end);
         if (!replaced)
             lines.insert(lastContent + 1, newLine);
     }

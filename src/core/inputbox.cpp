@@ -720,7 +720,3 @@ void InputBox::timerEvent(QTimerEvent* e) {
 
 void InputBox::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }
 
-void InputBox::relayoutFrom(int pos) {
-    m_layout.relayoutEdit(m_doc, pos, 0, 0);
-    updateScrollBars();
-}

@@ -46,7 +46,7 @@ public:
     void appendText(const QString& text, const QColor& color = QColor());
     void clear() { setText(QString()); }
 
-    // --- caret and selection (VB-style: SelStart is the caret when nothing is selected) ---
+    // --- caret and selection (SelStart is the caret when nothing is selected) ---
     int selStart() const;
     int selLength() const;
     QString selText() const;
@@ -119,7 +119,6 @@ private:
     void moveCaret(int pos, bool keepAnchor);
     void setCaretAndAnchor(int caret, int anchor);
     bool handleEditingKey(QKeyEvent* e);
-    void relayoutFrom(int pos);
     // Repaints only the display lines that hold the range (everything for long ranges).
     void updateRange(int pos, int count);
     // Repaints from the line holding pos to the bottom of the box.

@@ -11,7 +11,7 @@
 #include "shell/frmmain.h"
 #include "core/settings.h"
 #include "shell/splash.h"
-#include "wubicode/wubidata.h"
+#include "shell/wubiview.h"
 
 namespace {
 template <typename F>
@@ -26,7 +26,7 @@ void step(F&& f) {
 
 void StartProgram() {
     step([] { LoadSettings(); });
-    step([] { LoadWubiTables(); });
+    step([] { LoadWubiTablesOrTell(); });
     splash* sp = nullptr;
     step([&] {
         sp = new splash;

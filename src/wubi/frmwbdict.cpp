@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/picturebox.h"
 #include "core/settings.h"
+#include "shell/wubiview.h"
 #include "wubicode/wubidata.h"
 
 JIANTU_REGISTER_FORM("frmWbDict", frmWbDict);
@@ -123,9 +124,11 @@ void frmWbDict::ShowCode() {
 
     Settings.WuBi.Wb86 = m_version == 86 ? 1 : 0;
     QString code;
-    const bool asked = LoadWubiTables();
+    const bool asked = LoadWubiTablesOrTell(this);
     if (asked) {
-        code = WubiWordCode(txtHz->text(), (m_version == 86 ? pic86 : pic98)->image(), picZg);
+        const WubiCode c = WubiWordCode(txtHz->text());
+        code = c.code;
+        ShowRadicals(picZg, c.radicals, (m_version == 86 ? pic86 : pic98)->image());
     } else {
         picZg->clearPicture();
         picZg->update();
@@ -133,7 +136,7 @@ void frmWbDict::ShowCode() {
     txtCode->setText(code);
 
     Settings.WuBi.Wb86 = configured;
-    if (!LoadWubiTables(false)) {
+    if (!LoadWubiTables()) {
         RestoreWubiData(before);
         // Asked for the configured version itself: its missing file has just been reported.
         if (!asked && (configured != 0) == (m_version == 86)) return;

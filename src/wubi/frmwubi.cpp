@@ -18,6 +18,7 @@
 #include "core/inputbox.h"
 #include "core/picturebox.h"
 #include "core/settings.h"
+#include "shell/wubiview.h"
 #include "wubicode/wubidata.h"
 #include "wubi/wubidrill.h"
 
@@ -433,8 +434,9 @@ void frmWubi::updateCodeDisplay() {
         Label1->show();
         Label3->show();
         Picture2->show();
-        const QString code = WubiWordCode(m_item, Picture1->image(), Picture2);
-        Label3->setText(QStringLiteral("编码：") + code);
+        const WubiCode code = WubiWordCode(m_item);
+        ShowRadicals(Picture2, code.radicals, Picture1->image());
+        Label3->setText(QStringLiteral("编码：") + code.code);
     }
     Text2->setFocus();
 }

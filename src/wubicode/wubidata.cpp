@@ -5,29 +5,25 @@
 #include <cmath>
 
 #include "core/apppaths.h"
-#include "shell/mainwindow_access.h"
-#include "core/messages.h"
-#include "core/picturebox.h"
 #include "core/settings.h"
 #include "core/textfile.h"
 #include "wubicode/practicelists_data.h"
 
-QString WubiTableText;
-QStringList KeyRhymes;
-QVector<int> RadicalCounts;
-QVector<int> KeyZonePositions;
-QStringList ZoneKeys;
-QString Level1Chars;
-QString Level2Chars;
-QString Level3Chars;
-QString Level4Chars;
-QString TwoCharWords;
-QString ThreeCharWords;
-QString FourCharWords;
+WubiTables Wubi;
+QString& WubiTableText = Wubi.TableText;
+QStringList& KeyRhymes = Wubi.KeyRhymes;
+QVector<int>& RadicalCounts = Wubi.RadicalCounts;
+QVector<int>& KeyZonePositions = Wubi.KeyZonePositions;
+QStringList& ZoneKeys = Wubi.ZoneKeys;
+QString& Level1Chars = Wubi.Level1Chars;
+QString& Level2Chars = Wubi.Level2Chars;
+QString& Level3Chars = Wubi.Level3Chars;
+QString& Level4Chars = Wubi.Level4Chars;
+QString& TwoCharWords = Wubi.TwoCharWords;
+QString& ThreeCharWords = Wubi.ThreeCharWords;
+QString& FourCharWords = Wubi.FourCharWords;
 
 namespace {
-
-int g_loadedVersion = 0;
 
 // Per key A to Y.
 const char16_t* const kRhymes86[25] = {
@@ -80,55 +76,31 @@ void fillBuiltInData(bool wb86) {
 
 } // namespace
 
-bool LoadWubiTables(bool report) {
+bool LoadWubiTables(QString* error) {
     const bool wb86 = Settings.WuBi.Wb86 != 0;
     const QString path = ProgramFile(wb86 ? QStringLiteral("wb86.dat") : QStringLiteral("wb98.dat"));
     QString text;
     if (!QFileInfo(path).isFile()) {
-        if (report)
-            ShowMessage(MainWindow(), QMessageBox::Critical, QStringLiteral("系统提示"),
-                        QStringLiteral("字根文件不存在"));
+        if (error)
+            *error = QStringLiteral("字根文件不存在");
         return false;
     }
     if (!ReadTextFile(path, &text)) {
-        if (report)
-            ShowMessage(MainWindow(), QMessageBox::Critical, QStringLiteral("系统提示"),
-                        QStringLiteral("字根文件无法读取：%1").arg(QFileInfo(path).fileName()));
+        if (error)
+            *error = QStringLiteral("字根文件无法读取：%1").arg(QFileInfo(path).fileName());
         return false;
     }
     WubiTableText = text;
     fillBuiltInData(wb86);
-    g_loadedVersion = wb86 ? 86 : 98;
+    Wubi.version = wb86 ? 86 : 98;
     return true;
 }
 
-int LoadedWubiVersion() { return g_loadedVersion; }
+int LoadedWubiVersion() { return Wubi.version; }
 
-WubiDataSnapshot SaveWubiData() {
-    WubiDataSnapshot s;
-    s.version = g_loadedVersion;
-    s.table = WubiTableText;
-    s.rhymes = KeyRhymes;
-    s.counts = RadicalCounts;
-    s.positions = KeyZonePositions;
-    s.zones = ZoneKeys;
-    const QString* lists[7] = {&Level1Chars, &Level2Chars, &Level3Chars, &Level4Chars,
-                               &TwoCharWords, &ThreeCharWords, &FourCharWords};
-    for (int i = 0; i < 7; ++i) s.lists[i] = *lists[i];
-    return s;
-}
+WubiDataSnapshot SaveWubiData() { return Wubi; }
 
-void RestoreWubiData(const WubiDataSnapshot& s) {
-    g_loadedVersion = s.version;
-    WubiTableText = s.table;
-    KeyRhymes = s.rhymes;
-    RadicalCounts = s.counts;
-    KeyZonePositions = s.positions;
-    ZoneKeys = s.zones;
-    QString* lists[7] = {&Level1Chars, &Level2Chars, &Level3Chars, &Level4Chars,
-                         &TwoCharWords, &ThreeCharWords, &FourCharWords};
-    for (int i = 0; i < 7; ++i) *lists[i] = s.lists[i];
-}
+void RestoreWubiData(const WubiDataSnapshot& data) { Wubi = data; }
 
 QString LookupWubiChar(const QString& text, QString* radicalDigits) {
     if (text.isEmpty()) return QString();
@@ -156,33 +128,26 @@ struct Lookup {
     QString digits;
 };
 
-// Draws radical j (0-based) of a lookup into a slot, when the lookup has both the letter and
+// Radical j (0-based) of a lookup shown in a slot, when the lookup has both the letter and
 // the digit at that place.
-void drawRadical(const Lookup& l, int j, int slot, const QPixmap& grid, PictureBox* target) {
-    if (!target || j >= l.letters.size() || j >= l.digits.size()) return;
-    const int row = l.letters.at(j).unicode() - 'a';
-    const int column = l.digits.at(j).unicode() - '0';
-    target->drawPixmap(QPoint(slot * kRadicalCell, 0), grid,
-                       QRect(column * kRadicalCell, row * kRadicalCell, kRadicalCell, kRadicalCell));
+void addRadical(const Lookup& l, int j, int slot, QVector<RadicalCellRef>* out) {
+    if (j >= l.letters.size() || j >= l.digits.size()) return;
+    out->push_back({slot, l.letters.at(j).unicode() - 'a', l.digits.at(j).unicode() - '0'});
 }
 
 } // namespace
 
-QString WubiWordCode(const QString& text, const QPixmap& radicalGrid, PictureBox* target) {
-    if (target) {
-        // Room for the four slots.
-        if (target->width() < 4 * kRadicalCell || target->height() < kRadicalCell)
-            target->resize(qMax(target->width(), 4 * kRadicalCell),
-                           qMax(target->height(), kRadicalCell));
-        target->clearPicture();
-        target->update();
-    }
+WubiCode WubiWordCode(const QString& text) {
+    WubiCode out;
     const QString t = text.trimmed();
     const qsizetype n = t.size();
-    if (n == 0) return QString();
+    if (n == 0) return out;
     if (n == 1) {
         const qsizetype pos = Level1Chars.indexOf(t);
-        if (pos >= 0 && pos < 25) return QString(QChar(char16_t(u'a' + pos)));
+        if (pos >= 0 && pos < 25) {
+            out.code = QString(QChar(char16_t(u'a' + pos)));
+            return out;
+        }
     }
 
     Lookup look[4];
@@ -191,30 +156,28 @@ QString WubiWordCode(const QString& text, const QPixmap& radicalGrid, PictureBox
         look[i].letters = LookupWubiChar(t.mid(i, 1), &look[i].digits);
     if (n >= 4) look[3].letters = LookupWubiChar(t.right(1), &look[3].digits);
 
-    QString code;
     if (n == 1) {
-        code = look[0].letters;
+        out.code = look[0].letters;
         for (int j = 0; j < look[0].letters.size() && j < 4; ++j)
-            drawRadical(look[0], j, j, radicalGrid, target);
+            addRadical(look[0], j, j, &out.radicals);
     } else if (n == 2) {
-        code = look[0].letters.left(2) + look[1].letters.left(2);
+        out.code = look[0].letters.left(2) + look[1].letters.left(2);
         for (int k = 0; k < 2; ++k)
             for (int j = 0; j < 2; ++j)
-                drawRadical(look[k], j, k * 2 + j, radicalGrid, target);
+                addRadical(look[k], j, k * 2 + j, &out.radicals);
     } else if (n == 3) {
-        code = look[0].letters.left(1) + look[1].letters.left(1) + look[2].letters.left(2);
-        drawRadical(look[0], 0, 0, radicalGrid, target);
-        drawRadical(look[1], 0, 1, radicalGrid, target);
-        drawRadical(look[2], 0, 2, radicalGrid, target);
-        drawRadical(look[2], 1, 3, radicalGrid, target);
+        out.code = look[0].letters.left(1) + look[1].letters.left(1) + look[2].letters.left(2);
+        addRadical(look[0], 0, 0, &out.radicals);
+        addRadical(look[1], 0, 1, &out.radicals);
+        addRadical(look[2], 0, 2, &out.radicals);
+        addRadical(look[2], 1, 3, &out.radicals);
     } else {
         for (int k = 0; k < 4; ++k) {
-            code += look[k].letters.left(1);
-            drawRadical(look[k], 0, k, radicalGrid, target);
+            out.code += look[k].letters.left(1);
+            addRadical(look[k], 0, k, &out.radicals);
         }
     }
-    if (target) target->update();
-    return code;
+    return out;
 }
 
 bool IsGb2312Hanzi(QChar c) {

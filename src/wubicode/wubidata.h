@@ -16,48 +16,59 @@
 #include <QVector>
 #include <functional>
 
-class PictureBox;
+// Everything LoadWubiTables fills, for one code version.
+struct WubiTables {
+    // 86, 98, or 0 when nothing has been loaded.
+    int version = 0;
+    // The whole table file; empty until a table file has been read.
+    QString TableText;
+    // Per key A to Y (index 0 is A): the radical rhyme, the number of radicals (cells used in
+    // the key's row of the radical picture) and the zone position painted on the keyboard
+    // pictures (zone number then place in the zone, 11 to 55).
+    QStringList KeyRhymes;
+    QVector<int> RadicalCounts;
+    QVector<int> KeyZonePositions;
+    // The keys of the five zones, in the order of their positions: "gfdsa", "hjklm", "trewq",
+    // "yuiop", "nbvcx".
+    QStringList ZoneKeys;
+    // Practice lists: items joined without separators (words of exactly 2, 3 or 4 characters).
+    QString Level1Chars;
+    QString Level2Chars;
+    QString Level3Chars;
+    QString Level4Chars;
+    QString TwoCharWords;
+    QString ThreeCharWords;
+    QString FourCharWords;
+};
 
-// The whole table file of the active version; empty until a table file has been read.
-extern QString WubiTableText;
-// Per key A to Y (index 0 is A): the radical rhyme, the number of radicals (cells used in the
-// key's row of the radical picture) and the zone position painted on the keyboard pictures
-// (zone number then place in the zone, 11 to 55). Empty until a table file has been read.
-extern QStringList KeyRhymes;
-extern QVector<int> RadicalCounts;
-extern QVector<int> KeyZonePositions;
-// The keys of the five zones, in the order of their positions: "gfdsa", "hjklm", "trewq",
-// "yuiop", "nbvcx".
-extern QStringList ZoneKeys;
-// Practice lists: items joined without separators (words of exactly 2, 3 or 4 characters).
-extern QString Level1Chars;
-extern QString Level2Chars;
-extern QString Level3Chars;
-extern QString Level4Chars;
-extern QString TwoCharWords;
-extern QString ThreeCharWords;
-extern QString FourCharWords;
+// The data of the active version; replaced whenever LoadWubiTables succeeds.
+extern WubiTables Wubi;
+// The same data under the names every window uses.
+extern QString& WubiTableText;
+extern QStringList& KeyRhymes;
+extern QVector<int>& RadicalCounts;
+extern QVector<int>& KeyZonePositions;
+extern QStringList& ZoneKeys;
+extern QString& Level1Chars;
+extern QString& Level2Chars;
+extern QString& Level3Chars;
+extern QString& Level4Chars;
+extern QString& TwoCharWords;
+extern QString& ThreeCharWords;
+extern QString& FourCharWords;
 
 // Size of one radical cell in the radical pictures (25 rows of 10 cells, 180 x 450 pixels).
 constexpr int kRadicalCell = 18;
 
-// Loads the data of the version in Settings.WuBi.Wb86. When the table file is missing, tells
-// the user "字根文件不存在" (when report is true) and keeps the data held before; returns
-// whether the file was read.
-bool LoadWubiTables(bool report = true);
+// Loads the data of the version in Settings.WuBi.Wb86; returns whether the table file was
+// read. When it is missing or unreadable the data held before stay and *error (when given)
+// receives what to tell the user: "字根文件不存在", or that the file cannot be read.
+bool LoadWubiTables(QString* error = nullptr);
 // The version whose data are in memory: 86, 98, or 0 when nothing has been loaded.
 int LoadedWubiVersion();
 
-// Everything LoadWubiTables fills, to put back what was loaded before a temporary switch.
-struct WubiDataSnapshot {
-    int version = 0;
-    QString table;
-    QStringList rhymes;
-    QVector<int> counts;
-    QVector<int> positions;
-    QStringList zones;
-    QString lists[7];
-};
+// A copy of the loaded data, to put back what was loaded before a temporary switch.
+using WubiDataSnapshot = WubiTables;
 WubiDataSnapshot SaveWubiData();
 void RestoreWubiData(const WubiDataSnapshot& data);
 
@@ -66,10 +77,23 @@ void RestoreWubiData(const WubiDataSnapshot& data);
 // no entry: empty code.
 QString LookupWubiChar(const QString& text, QString* radicalDigits);
 
-// The code of a character or word (blanks at both ends ignored). Clears target and draws the
-// radicals of the code from radicalGrid into it, 18 x 18 pixels each, in fixed slots from the
-// left. A first-level character gives its one letter and draws nothing.
-QString WubiWordCode(const QString& text, const QPixmap& radicalGrid, PictureBox* target);
+// One radical of a code: the slot it is shown in (0 to 3, from the left) and its cell of the
+// radical picture (the key's row, 0 for A, and the column).
+struct RadicalCellRef {
+    int slot = 0;
+    int row = 0;
+    int column = 0;
+    bool operator==(const RadicalCellRef&) const = default;
+};
+struct WubiCode {
+    QString code;
+    QVector<RadicalCellRef> radicals;
+};
+// The code of a character or word (blanks at both ends ignored) with the radicals its letters
+// stand for, where the table knows them. A first-level character gives its one letter and no
+// radical.
+WubiCode WubiWordCode(const QString& text);
+
 
 // True for a character of the GB2312 Chinese character set (its two levels, 6,763 characters).
 bool IsGb2312Hanzi(QChar c);

@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 #include "testenv.h"
+#include "shell/wubiview.h"
 #include "wubicode/wubidata.h"
 #include "wubi/wubidrill.h"
 #include "wubifixtures.h"
@@ -86,7 +87,9 @@ private slots:
         box.resize(4 * kRadicalCell, kRadicalCell);
         // Something drawn before must be cleared.
         box.drawPixmap(QPoint(0, 0), radicalGrid(), QRect(0, 0, 72, 18));
-        QCOMPARE(WubiWordCode(text, radicalGrid(), &box), code);
+        const WubiCode result = WubiWordCode(text);
+        QCOMPARE(result.code, code);
+        ShowRadicals(&box, result.radicals, radicalGrid());
         for (int s = 0; s < 4; ++s) {
             const QColor got = slotColor(box, s);
             if (cells[s].isEmpty()) {
@@ -129,7 +132,11 @@ private slots:
         const QString before = WubiTableText;
         MessageRecorder messages;
         Settings.WuBi.Wb86 = 0;  // no wb98.dat in the folder
-        QVERIFY(!LoadWubiTables());
+        QString error;
+        QVERIFY(!LoadWubiTables(&error));
+        QCOMPARE(error, QStringLiteral("字根文件不存在"));
+        QVERIFY(messages.entries.isEmpty());  // the rule only reports; windows tell
+        QVERIFY(!LoadWubiTablesOrTell());
         QCOMPARE(messages.entries.size(), 1);
         QCOMPARE(messages.entries[0].text, QStringLiteral("字根文件不存在"));
         QCOMPARE(messages.entries[0].title, QStringLiteral("系统提示"));

@@ -10,6 +10,7 @@
 #include "core/picturebox.h"
 #include "core/settings.h"
 #include "testenv.h"
+#include "shell/wubiview.h"
 #include "wubicode/wubidata.h"
 
 namespace {
@@ -166,7 +167,9 @@ private slots:
         // The code display of a word shows its code and one radical cell per letter.
         PictureBox box;
         box.resize(4 * kRadicalCell, kRadicalCell);
-        QCOMPARE(WubiWordCode(QStringLiteral("中国"), grid, &box), QStringLiteral("khlg"));
+        const WubiCode code = WubiWordCode(QStringLiteral("中国"));
+        QCOMPARE(code.code, QStringLiteral("khlg"));
+        ShowRadicals(&box, code.radicals, grid);
         const QImage drawn = box.image().toImage();
         for (int slot = 0; slot < 4; ++slot) {
             bool inked = false;

@@ -1,6 +1,7 @@
 // gen_artwork OUTDIR: draws every registered picture into OUTDIR/library and OUTDIR/forms
 // as PNG files and writes library.qrc and forms.qrc beside them for rcc.
 #include "art.h"
+#include "style.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        const QImage img = p.draw();
+        // Every picture may carry Chinese: none is written when the CJK font is missing.
+        const QImage img = art::style::requireCjk(p.draw());
         if (img.isNull()) {
             std::fprintf(stderr, "gen_artwork: picture '%s' drew nothing\n", qPrintable(p.name));
             ++failures;

@@ -317,8 +317,8 @@ QImage gameEndFace(Game game, bool won) {
     return img;
 }
 
-JIANTU_PICTURE(art::Collection::Library, "ready", [] { return requireCjk(readyFace()); });
-JIANTU_PICTURE(art::Collection::Library, "YRN", [] { return requireCjk(lessonEndFace()); });
+JIANTU_PICTURE(art::Collection::Library, "ready", [] { return readyFace(); });
+JIANTU_PICTURE(art::Collection::Library, "YRN", [] { return lessonEndFace(); });
 JIANTU_PICTURE(art::Collection::Library, "led", [] {
     QImage img = newImage(kLedW, kLedH);
     QPainter p(&img);
@@ -326,9 +326,9 @@ JIANTU_PICTURE(art::Collection::Library, "led", [] {
     ledBezel(p, 0, 0, true);
     return img;
 });
-JIANTU_PICTURE(art::Collection::Library, "applewin", [] { return requireCjk(gameEndFace(Game::Apple, true)); });
-JIANTU_PICTURE(art::Collection::Library, "applefai", [] { return requireCjk(gameEndFace(Game::Apple, false)); });
-JIANTU_PICTURE(art::Collection::Library, "mousewin", [] { return requireCjk(gameEndFace(Game::Mole, true)); });
-JIANTU_PICTURE(art::Collection::Library, "mousefai", [] { return requireCjk(gameEndFace(Game::Mole, false)); });
+JIANTU_PICTURE(art::Collection::Library, "applewin", [] { return gameEndFace(Game::Apple, true); });
+JIANTU_PICTURE(art::Collection::Library, "applefai", [] { return gameEndFace(Game::Apple, false); });
+JIANTU_PICTURE(art::Collection::Library, "mousewin", [] { return gameEndFace(Game::Mole, true); });
+JIANTU_PICTURE(art::Collection::Library, "mousefai", [] { return gameEndFace(Game::Mole, false); });
 
 } // namespace

@@ -194,9 +194,9 @@ QImage appIcon() {
     return img;
 }
 
-JIANTU_PICTURE(art::Collection::Forms, "splash", [] { return requireCjk(brandPicture(391, 181, 32)); });
-JIANTU_PICTURE(art::Collection::Forms, "about", [] { return requireCjk(brandPicture(392, 180, 40)); });
-JIANTU_PICTURE(art::Collection::Forms, "mainbg", [] { return requireCjk(mainBackground()); });
-JIANTU_PICTURE(art::Collection::Forms, "appicon", [] { return requireCjk(appIcon()); });
+JIANTU_PICTURE(art::Collection::Forms, "splash", [] { return brandPicture(391, 181, 32); });
+JIANTU_PICTURE(art::Collection::Forms, "about", [] { return brandPicture(392, 180, 40); });
+JIANTU_PICTURE(art::Collection::Forms, "mainbg", [] { return mainBackground(); });
+JIANTU_PICTURE(art::Collection::Forms, "appicon", [] { return appIcon(); });
 
 } // namespace

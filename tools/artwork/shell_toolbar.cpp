@@ -108,7 +108,7 @@ QImage icon(const std::function<void(QPainter&)>& draw) {
     prepare(p);
     draw(p);
     p.end();
-    return requireCjk(img);  // several icons carry a Chinese character
+    return img;
 }
 
 JIANTU_PICTURE(art::Collection::Forms, "tb_wubi", [] {

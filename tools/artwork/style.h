@@ -50,9 +50,9 @@ QFont cjkFont(int pixelSize, bool bold = false);
 QFont latinFont(int pixelSize, bool bold = false);
 // True when the CJK family is really available.
 bool cjkFontAvailable();
-// For pictures with Chinese captions: the image itself, or a null image (which fails the
-// generator) with a message when the CJK font is missing, so that no picture ships with
-// empty boxes in place of characters.
+// The image itself, or a null image (which fails the generator) with a message when the CJK
+// font is missing, so that no picture ships with empty boxes in place of characters. The
+// generator passes every picture through it.
 QImage requireCjk(const QImage& img);
 
 // ---- Images and painters -----------------------------------------------------------------

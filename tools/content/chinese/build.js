@@ -106,10 +106,23 @@ function problems(lines) {
 }
 
 // A piece is { title, lines, source }; it is usable when all its characters can be typed.
-function piece(title, lines, source) {
-    return { title, lines: [title, ...lines].filter(Boolean), source };
+// Pieces with shareHeading (the sayings of one chapter) print their heading once when they follow
+// each other in a lesson.
+function piece(title, lines, source, shareHeading = false) {
+    return { title, lines: [title, ...lines].filter(Boolean), source, shareHeading };
 }
 const usable = (p) => uncodable(p.lines.join('')).length === 0;
+
+// The package prints a ci one phrase to a line, so "知否。" stands alone; a phrase shorter than
+// eight characters joins the line before it.
+function joinShortLines(lines) {
+    const out = [];
+    for (const l of lines) {
+        if (out.length && l.length < 8) out[out.length - 1] += l;
+        else out.push(l);
+    }
+    return out;
+}
 
 // ---------------------------------------------------------------- the streams
 
@@ -131,15 +144,16 @@ const streamMakers = {
             const ch = book.find((c) => c.chapter === name);
             if (!ch) fail(`论语: no chapter ${name}`);
             for (const p of ch.paragraphs) {
-                out.push(piece(`论语（${name}）`, [cleanLine(p, { traditional: false })], `论语·${name}`));
+                out.push(piece(`论语（${name}）`, [cleanLine(p, { traditional: false })], `论语·${name}`, true));
             }
         }
         return { pieces: out.filter(usable) };
     },
-    youmengying() {
+    youmengying({ skip }) {
         const book = readJson('youmengying/youmengying.json');
         const out = book
             .filter((e) => !/[()（）]/.test(e.content))          // the sayings with notes in brackets
+            .filter((e) => !skip.some((start) => e.content.startsWith(start)))
             .map((e) => ({
                 title: '',
                 lines: e.content.split('##').map((l) => cleanLine(l, { traditional: false })),  // ## parts a saying
@@ -163,7 +177,7 @@ const streamMakers = {
             const name = toSimplified(chapter.chapter);
             const lines = chapter.paragraphs.slice(from, to + 1).map((l) => cleanLine(l, { traditional: true }));
             if (each) {
-                out.push(...lines.map((l) => piece(`孟子（${name}）`, [l], `孟子·${name}`)).filter(usable));
+                out.push(...lines.map((l) => piece(`孟子（${name}）`, [l], `孟子·${name}`, true)).filter(usable));
                 continue;
             }
             const p = piece(`孟子（${name}）`, lines, `孟子·${name}`);
@@ -214,7 +228,8 @@ const streamMakers = {
             if (hits.length !== 1) fail(`宋词: ${hits.length} poems match ${pick}`);
             const ci = hits[0];
             const name = tune || ci.rhythmic.split('・')[0];
-            const lines = ci.paragraphs.map((l) => cleanLine(l, { traditional: false }));
+            const lines = joinShortLines(ci.paragraphs.map((l) => cleanLine(l, { traditional: false })))
+                .map(applyOverrides);
             const p = piece(`${name}（${author}）`, lines, `宋词·${author}《${name}》`);
             if (!usable(p)) fail(`宋词 ${pick}: characters without a Wubi code ${uncodable(p.lines.join(''))}`);
             return p;
@@ -242,8 +257,7 @@ function packType(typePlan) {
                 if (length(lines) >= MIN_CHARS) break;
                 fail(`${name}: out of texts in lesson ${i + 1}`);
             }
-            // Consecutive pieces under one heading (the sayings of one chapter) share it.
-            const body = p.title && p.title === lastTitle ? p.lines.slice(1) : p.lines;
+            const body = p.shareHeading && p.title === lastTitle ? p.lines.slice(1) : p.lines;
             const now = length(lines);
             const grown = now + length(body);
             // Stop short of the target when taking the piece would overshoot it further.
@@ -268,7 +282,8 @@ function essayLessons() {
             const hits = all.filter((a) => toSimplified(a.chapter).trim() === t);
             if (hits.length !== 1) fail(`古文观止: ${hits.length} pieces named ${t}`);
             const a = hits[0];
-            const author = toSimplified(a.author).split('：').pop().replace(/撰|\s/g, '').split('·').pop();
+            let author = toSimplified(a.author).split('：').pop().replace(/撰|\s/g, '').split('·').pop();
+            if (author === '佚名' && a.source) author = toSimplified(a.source).replace(/[《》\s]/g, '');
             const shown = t.split('·').pop();
             lines.push(`${shown}（${author}）`, ...a.paragraphs.map((l) => cleanLine(l, { traditional: true })));
             sources.push(`古文观止·${shown}（${author}）`);

@@ -38,7 +38,8 @@ const MAXIMS = {
     streams: {
         zengguang: { kind: 'zengguang' },
         lunyu: { kind: 'lunyu', chapters: ['学而篇', '里仁篇', '述而篇', '泰伯篇', '子罕篇', '卫灵公篇', '子张篇'] },
-        youmeng: { kind: 'youmengying' },
+        // 春听鸟声: the package has 欺乃 where the book has 欸乃, which the Wubi tables cannot code.
+        youmeng: { kind: 'youmengying', skip: ['春听鸟声'] },
         zhuzi: { kind: 'zhuzijiaxun' },
         mengzi: { kind: 'mengzi', passages: MENGZI_PASSAGES },
     },

@@ -81,6 +81,19 @@ function cleanLine(s, { traditional }) {
     return applyOverrides(s);
 }
 
+// The paragraphs of one piece, cleaned. Variant notes may run over several paragraphs
+// ("（\n食\n马者通：\n饲\n）"), so they are dropped from the piece as a whole first.
+function cleanParagraphs(paragraphs, { traditional }) {
+    let text = paragraphs.join('\n');
+    if (traditional) text = toSimplified(text);
+    let before;
+    do {
+        before = text;
+        text = text.replace(/[(（][^()（）]*[)）]/g, '');
+    } while (text !== before);
+    return text.split('\n').map((l) => cleanLine(l, { traditional: false })).filter(Boolean);
+}
+
 let codable = null;
 function uncodable(text) {
     if (!codable) {
@@ -197,7 +210,7 @@ const streamMakers = {
                 // "咏怀古迹·其一" -> "咏怀古迹其一"; "无题·相见时难别亦难" -> "无题"
                 const [head, tail] = chapter.split('·');
                 const shown = tail && tail.startsWith('其') ? head + tail : head;
-                const lines = poem.paragraphs.map((l) => cleanLine(l, { traditional: true }));
+                const lines = cleanParagraphs(poem.paragraphs, { traditional: true });
                 all.push({ section, chapter, p: piece(`${applyOverrides(shown)}（${author}）`, lines, `唐诗三百首·${chapter}`) });
             }
         }
@@ -285,7 +298,7 @@ function essayLessons() {
             let author = toSimplified(a.author).split('：').pop().replace(/撰|\s/g, '').split('·').pop();
             if (author === '佚名' && a.source) author = toSimplified(a.source).replace(/[《》\s]/g, '');
             const shown = t.split('·').pop();
-            lines.push(`${shown}（${author}）`, ...a.paragraphs.map((l) => cleanLine(l, { traditional: true })));
+            lines.push(`${shown}（${author}）`, ...cleanParagraphs(a.paragraphs, { traditional: true }));
             sources.push(`古文观止·${shown}（${author}）`);
         }
         return { lines, sources };

@@ -1,7 +1,7 @@
 // The Chinese article lessons as the build puts them into the program folder: every file of the
-// six types is there, decodes, has CR LF line ends, holds 200 to 800 characters of simplified
-// Chinese with full-width punctuation that the Wubi tables can code, grows from the first lesson
-// to the last, and is named in CONTENT-SOURCES.txt.
+// six types is there, decodes, has CR LF line ends, holds 200 to 800 characters that the Wubi
+// tables can code, with full-width punctuation whose marks pair up; each type grows from the
+// first lesson to the last, and CONTENT-SOURCES.txt names every file.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -59,6 +59,10 @@ QStringList lessonProblems(const QByteArray& bytes, QString* body) {
     const QRegularExpressionMatch m = ascii.match(*body);
     if (m.hasMatch())
         out << QStringLiteral("half-width \"%1\" at %2").arg(m.captured(), QString::number(m.capturedStart()));
+    for (const char16_t* pair : {u"“”", u"‘’", u"（）", u"《》"}) {
+        if (body->count(QChar(pair[0])) != body->count(QChar(pair[1])))
+            out << QStringLiteral("%1 and %2 do not pair up").arg(QChar(pair[0]), QChar(pair[1]));
+    }
     return out;
 }
 

@@ -115,6 +115,10 @@ function problems(lines) {
     const rare = uncodable(text);
     if (rare.length) out.push(`characters without a Wubi code ${[...new Set(rare)].join('')}`);
     if (lines.some((l) => l === '')) out.push('empty line');
+    for (const [open, close] of ['“”', '‘’', '（）', '《》']) {
+        const count = (c) => text.split(c).length - 1;
+        if (count(open) !== count(close)) out.push(`${open} and ${close} do not pair up`);
+    }
     return out;
 }
 

@@ -2,7 +2,8 @@
 // six types is there, decodes, has CR LF line ends, holds 200 to 800 characters that the Wubi
 // tables can code, with full-width punctuation whose marks pair up; each type grows from the
 // first lesson to the last, and CONTENT-SOURCES.txt names every file.
-#include <QDir>
+#include <algorithm>
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "shell/inputbox.h"
+#include "core/inputbox.h"
 
 namespace {
 double percentile(std::vector<double> v, double p) {

@@ -1,7 +1,7 @@
 #include "services/inputmethod.h"
 
 #include "services/inputmethod_backends.h"
-#include "shell/messages.h"
+#include "core/messages.h"
 
 namespace {
 std::unique_ptr<InputMethodBackend>& backend() {

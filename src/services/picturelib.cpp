@@ -7,9 +7,9 @@
 #include <QHash>
 #include <QResource>
 
-#include "shell/apppaths.h"
-#include "shell/messages.h"
-#include "shell/picturebox.h"
+#include "core/apppaths.h"
+#include "core/messages.h"
+#include "core/picturebox.h"
 
 namespace {
 

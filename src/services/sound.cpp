@@ -8,8 +8,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "shell/apppaths.h"
-#include "shell/settings.h"
+#include "core/apppaths.h"
+#include "core/settings.h"
 
 namespace {
 

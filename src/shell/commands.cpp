@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "shell/settings.h"
+#include "core/settings.h"
 
 CommandTarget TargetForCommand(const QString& command, bool* known) {
     if (known)

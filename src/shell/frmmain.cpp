@@ -20,13 +20,13 @@
 #include <QUrl>
 
 #include "services/picturelib.h"
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 #include "shell/commands.h"
 #include "shell/formregistry.h"
 #include "shell/frmabout.h"
 #include "shell/mainwindow_access.h"
-#include "shell/messages.h"
-#include "shell/picturebox.h"
+#include "core/messages.h"
+#include "core/picturebox.h"
 
 namespace {
 const QSize kOuterSize(643, 498);

@@ -9,9 +9,9 @@
 
 #include "services/picturelib.h"
 #include "shell/frmmain.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "shell/splash.h"
-#include "wubi/wubidata.h"
+#include "wubicode/wubidata.h"
 
 namespace {
 template <typename F>

@@ -5,8 +5,8 @@
 
 #include "services/picturelib.h"
 #include "shell/mainwindow_access.h"
-#include "shell/pause.h"
-#include "shell/picturebox.h"
+#include "core/pause.h"
+#include "core/picturebox.h"
 #include "shell/spots.h"
 
 QString BoxPicture;
@@ -93,7 +93,18 @@ void typebox::choose(int button) {
     done(b.answer);
 }
 
+static std::function<qint32()>& typeBoxHandler() {
+    static std::function<qint32()> handler;
+    return handler;
+}
+
+void SetTypeBoxHandler(std::function<qint32()> handler) { typeBoxHandler() = std::move(handler); }
+
 qint32 ShowTypeBox() {
+    if (typeBoxHandler()) {
+        BoxResult = typeBoxHandler()();
+        return BoxResult;
+    }
     typebox box(MainWindow());
     if (QWidget* main = MainWindow())
         box.move(main->frameGeometry().center() - QPoint(box.width() / 2, box.height() / 2));

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class PictureBox;
 
@@ -34,3 +35,6 @@ private:
 // Shows typebox modal, centred on the main window, with BoxPicture and BoxResult as set by
 // the caller; returns BoxResult.
 qint32 ShowTypeBox();
+// Tests answer the box instead of showing it: the handler sees BoxPicture and BoxResult as
+// the caller set them and returns the button's result (6, 7 or 2). nullptr restores the box.
+void SetTypeBoxHandler(std::function<qint32()> handler);

@@ -1,4 +1,4 @@
-#include "speedtest/testwidgets.h"
+#include "shell/statuswidgets.h"
 #include "speedtest/frmfreein.h"
 
 #include <QCloseEvent>
@@ -13,13 +13,13 @@
 
 #include "services/picturelib.h"
 #include "services/sound.h"
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 #include "shell/formregistry.h"
-#include "shell/inputbox.h"
-#include "shell/messages.h"
-#include "shell/picturebox.h"
-#include "shell/settings.h"
-#include "shell/textfile.h"
+#include "core/inputbox.h"
+#include "core/messages.h"
+#include "core/picturebox.h"
+#include "core/settings.h"
+#include "core/textfile.h"
 #include "shell/spots.h"
 #include "speedtest/rtf.h"
 #include "speedtest/scoring.h"

@@ -10,15 +10,15 @@
 #include "services/inputmethod.h"
 #include "services/picturelib.h"
 #include "services/sound.h"
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 #include "shell/formregistry.h"
-#include "shell/inputbox.h"
-#include "shell/messages.h"
-#include "shell/picturebox.h"
+#include "core/inputbox.h"
+#include "core/messages.h"
+#include "core/picturebox.h"
 #include "shell/ready.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "speedtest/testrst.h"
-#include "speedtest/testwidgets.h"
+#include "shell/statuswidgets.h"
 
 JIANTU_REGISTER_FORM("frmIntest", frmIntest);
 JIANTU_REGISTER_FORM("frmIntest1", frmIntest1);

@@ -10,14 +10,14 @@
 #include "services/picturelib.h"
 #include "services/sound.h"
 #include "shell/formregistry.h"
-#include "shell/inputbox.h"
+#include "core/inputbox.h"
 #include "shell/mainwindow_access.h"
-#include "shell/picturebox.h"
+#include "core/picturebox.h"
 #include "shell/ready.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "speedtest/scoring.h"
 #include "speedtest/testrst.h"
-#include "speedtest/testwidgets.h"
+#include "shell/statuswidgets.h"
 
 JIANTU_REGISTER_FORM("frmOutTest", frmOutTest);
 

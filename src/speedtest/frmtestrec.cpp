@@ -10,8 +10,8 @@
 
 #include "services/picturelib.h"
 #include "shell/formregistry.h"
-#include "shell/messages.h"
-#include "shell/picturebox.h"
+#include "core/messages.h"
+#include "core/picturebox.h"
 #include "shell/spots.h"
 #include "speedtest/gridformat.h"
 

@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <atomic>
 
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 
 static const char kDriver[] = "QSQLITE";
 

@@ -1,6 +1,6 @@
 #include "speedtest/samplepage.h"
 
-#include "shell/textfile.h"
+#include "core/textfile.h"
 
 bool SampleFile::open(const QString& path) {
     close();

@@ -10,9 +10,9 @@
 
 #include "services/picturelib.h"
 #include "shell/mainwindow_access.h"
-#include "shell/messages.h"
-#include "shell/picturebox.h"
-#include "shell/settings.h"
+#include "core/messages.h"
+#include "core/picturebox.h"
+#include "core/settings.h"
 #include "shell/spots.h"
 #include "speedtest/records.h"
 #include "speedtest/scoring.h"

@@ -6,10 +6,10 @@
 
 #include "services/picturelib.h"
 #include "shell/formregistry.h"
-#include "shell/messages.h"
-#include "shell/picturebox.h"
-#include "shell/settings.h"
-#include "wubi/wubidata.h"
+#include "core/messages.h"
+#include "core/picturebox.h"
+#include "core/settings.h"
+#include "wubicode/wubidata.h"
 
 JIANTU_REGISTER_FORM("frmWbDict", frmWbDict);
 

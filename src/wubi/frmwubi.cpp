@@ -15,10 +15,10 @@
 #include "services/picturelib.h"
 #include "services/sound.h"
 #include "shell/formregistry.h"
-#include "shell/inputbox.h"
-#include "shell/picturebox.h"
-#include "shell/settings.h"
-#include "wubi/wubidata.h"
+#include "core/inputbox.h"
+#include "core/picturebox.h"
+#include "core/settings.h"
+#include "wubicode/wubidata.h"
 #include "wubi/wubidrill.h"
 
 JIANTU_REGISTER_FORM("frmWubi", frmWubi);

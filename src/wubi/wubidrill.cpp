@@ -4,7 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "wubi/wubidata.h"
+#include "wubicode/wubidata.h"
 
 namespace {
 

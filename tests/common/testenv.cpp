@@ -6,9 +6,9 @@
 #include <QFileInfo>
 
 #include "services/picturelib.h"
-#include "shell/apppaths.h"
-#include "shell/messages.h"
-#include "shell/settings.h"
+#include "core/apppaths.h"
+#include "core/messages.h"
+#include "core/settings.h"
 
 TestProgramFolder::TestProgramFolder(bool withContent) {
     if (withContent) {

@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QtTest>
 
-#include "shell/textfile.h"
+#include "core/textfile.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "services/inputmethod.h"
 #include "services/picturelib.h"
 #include "services/sound.h"
-#include "shell/picturebox.h"
-#include "shell/settings.h"
+#include "core/picturebox.h"
+#include "core/settings.h"
 #include "testenv.h"
 
 class ServicesTest : public QObject {

@@ -3,7 +3,7 @@
 #include <QInputMethodEvent>
 #include <QtTest>
 
-#include "shell/inputbox.h"
+#include "core/inputbox.h"
 
 class InputBoxTest : public QObject {
     Q_OBJECT

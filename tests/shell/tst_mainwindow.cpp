@@ -11,7 +11,7 @@
 #include "shell/formregistry.h"
 #include "shell/frmmain.h"
 #include "shell/mainwindow_access.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "testenv.h"
 
 namespace {

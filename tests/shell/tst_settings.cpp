@@ -2,9 +2,9 @@
 #include <QFile>
 #include <QtTest>
 
-#include "shell/apppaths.h"
-#include "shell/inifile.h"
-#include "shell/settings.h"
+#include "core/apppaths.h"
+#include "core/inifile.h"
+#include "core/settings.h"
 #include "testenv.h"
 
 class SettingsTest : public QObject {

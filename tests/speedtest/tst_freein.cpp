@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "shell/inputbox.h"
-#include "shell/picturebox.h"
-#include "shell/textfile.h"
+#include "core/inputbox.h"
+#include "core/picturebox.h"
+#include "core/textfile.h"
 #include "speedtest/frmfreein.h"
 #include "speedtest/rtf.h"
 #include "speedtest/scoring.h"

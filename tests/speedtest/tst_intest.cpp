@@ -6,10 +6,10 @@
 #include <QtTest>
 
 #include "services/inputmethod.h"
-#include "shell/apppaths.h"
-#include "shell/inputbox.h"
-#include "shell/picturebox.h"
-#include "shell/settings.h"
+#include "core/apppaths.h"
+#include "core/inputbox.h"
+#include "core/picturebox.h"
+#include "core/settings.h"
 #include "shell/ready.h"
 #include "speedtest/frmintest.h"
 #include "speedtest/testrst.h"

@@ -6,9 +6,9 @@
 #include <QTableWidget>
 #include <unistd.h>
 
-#include "shell/apppaths.h"
+#include "core/apppaths.h"
 #include "shell/mainwindow_access.h"
-#include "shell/picturebox.h"
+#include "core/picturebox.h"
 #include "speedtest/frmtestrec.h"
 #include "speedtest/records.h"
 #include "testenv.h"

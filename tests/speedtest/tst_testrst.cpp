@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "shell/apppaths.h"
-#include "shell/picturebox.h"
-#include "shell/settings.h"
+#include "core/apppaths.h"
+#include "core/picturebox.h"
+#include "core/settings.h"
 #include "speedtest/records.h"
 #include "speedtest/scoring.h"
 #include "speedtest/testrst.h"

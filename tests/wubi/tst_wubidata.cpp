@@ -2,9 +2,9 @@
 // radicals, the random character of the games and the drill's random choices.
 #include <QtTest>
 
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "testenv.h"
-#include "wubi/wubidata.h"
+#include "wubicode/wubidata.h"
 #include "wubi/wubidrill.h"
 #include "wubifixtures.h"
 

@@ -7,10 +7,10 @@
 #include <QStringDecoder>
 
 #include "services/picturelib.h"
-#include "shell/picturebox.h"
-#include "shell/settings.h"
+#include "core/picturebox.h"
+#include "core/settings.h"
 #include "testenv.h"
-#include "wubi/wubidata.h"
+#include "wubicode/wubidata.h"
 
 namespace {
 

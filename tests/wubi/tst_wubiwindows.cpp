@@ -9,12 +9,12 @@
 #include <QRadioButton>
 #include <random>
 
-#include "shell/inputbox.h"
-#include "shell/settings.h"
+#include "core/inputbox.h"
+#include "core/settings.h"
 #include "testenv.h"
 #include "wubi/frmwbdict.h"
 #include "wubi/frmwubi.h"
-#include "wubi/wubidata.h"
+#include "wubicode/wubidata.h"
 #include "wubi/wubidrill.h"
 #include "wubifixtures.h"
 

@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
-#include "shell/picturebox.h"
-#include "wubi/wubidata.h"
+#include "core/picturebox.h"
+#include "wubicode/wubidata.h"
 
 namespace wubitest {
 

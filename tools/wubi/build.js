@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Builds the Wubi data of the program from the Debian code tables:
 //   assets/program/wb86.dat, assets/program/wb98.dat  - code tables with radical digits
-//   src/wubi/practicelists_data.h/.cpp                - built-in practice lists
+//   src/wubicode/practicelists_data.h/.cpp                - built-in practice lists
 // and prints a short report of its figures. Run tools/wubi/setup.sh once first.
 // The radical charts (data/radicals86.txt, data/radicals98.txt) and the hand-reviewed splits
 // (data/reviewed86.txt, data/reviewed98.txt) and the words kept out of the word lists
@@ -159,8 +159,8 @@ function main() {
     }
 
     const cpp = lists.cppSources(out);
-    writeText('src/wubi/practicelists_data.h', cpp.header);
-    writeText('src/wubi/practicelists_data.cpp', cpp.body);
+    writeText('src/wubicode/practicelists_data.h', cpp.header);
+    writeText('src/wubicode/practicelists_data.cpp', cpp.body);
 
     console.log(report.join('\n'));
 }

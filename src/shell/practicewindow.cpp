@@ -1,0 +1,81 @@
+#include "shell/practicewindow.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QPointer>
+#include <QTimer>
+
+#include "core/clock.h"
+#include "core/settings.h"
+#include "core/typingfigures.h"
+#include "services/inputmethod.h"
+#include "services/sound.h"
+
+PracticeWindow::PracticeWindow(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { clockTick(); });
+}
+
+PracticeWindow::~PracticeWindow() = default;
+
+bool PracticeWindow::clockRunning() const { return Timer1->isActive(); }
+
+void PracticeWindow::startClock() {
+    m_clockStart = CurrentTime();
+    Timer1->start();
+}
+
+void PracticeWindow::stopClock() { Timer1->stop(); }
+
+qint64 PracticeWindow::elapsedSeconds() const {
+    if (!m_clockStart.isValid())
+        return 0;
+    return ElapsedSeconds(m_clockStart, CurrentTime());
+}
+
+QString PracticeWindow::elapsedText() const { return ElapsedText(elapsedSeconds()); }
+
+static QFont boxFont(const QString& family, int pixelSize) {
+    QFont f;
+    QStringList families;
+    if (!family.trimmed().isEmpty())
+        families << family.trimmed();
+    families << QStringLiteral("WenQuanYi Micro Hei") << QStringLiteral("Noto Sans CJK SC");
+    f.setFamilies(families);
+    if (pixelSize > 0)
+        f.setPixelSize(pixelSize);
+    return f;
+}
+
+QFont PracticeWindow::chineseFont(int pixelSize) { return boxFont(Settings.SysPara.FontC, pixelSize); }
+QFont PracticeWindow::englishFont(int pixelSize) { return boxFont(Settings.SysPara.FontE, pixelSize); }
+
+bool PracticeWindow::useWubiInputMethod() { return SelectWubiInputMethod(this); }
+
+void PracticeWindow::useEnglishLayout() { SelectInputMethod(QStringLiteral("English")); }
+
+void PracticeWindow::startMusic(const QString& file) { PlayMusic(file); }
+
+void PracticeWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (m_openedScheduled)
+        return;
+    m_openedScheduled = true;
+    // After the first paint, so that whatever opened() tells the user comes over the window.
+    QPointer<PracticeWindow> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->isVisible() && !self->m_closed)
+            self->opened();
+    });
+}
+
+void PracticeWindow::closeEvent(QCloseEvent* e) {
+    if (!m_closed) {
+        m_closed = true;
+        stopClock();
+        closing();
+    }
+    QWidget::closeEvent(e);
+}

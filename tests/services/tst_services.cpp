@@ -25,8 +25,8 @@ private slots:
 
 void ServicesTest::soundSwitches() {
     TestProgramFolder folder(false);
-    QVector<RecordingSoundPlayer::Call> log;
-    SetSoundPlayer(std::make_unique<RecordingSoundPlayer>(&log));
+    SoundRecorder sounds;
+    QVector<RecordingSoundPlayer::Call>& log = sounds.calls;
 
     Settings.SysPara.Music = 1;
     Settings.SysPara.MusicEffect = 1;
@@ -58,7 +58,6 @@ void ServicesTest::soundSwitches() {
     Settings.SysPara.MusicKey = 1;
     PlayKeySound('a', 1);
     QVERIFY(log.isEmpty());
-    SetSoundPlayer(nullptr);
 }
 
 void ServicesTest::selectInputMethod_data() {
@@ -89,13 +88,13 @@ void ServicesTest::selectInputMethod() {
     QFETCH(bool, found);
     QFETCH(QString, activated);
     QString active;
-    SetInputMethodBackend(std::make_unique<FakeInputMethods>(layouts, &active));
+    InputMethodsScope inputMethods(layouts, &active);
     QCOMPARE(SelectInputMethod(text), found);
     QCOMPARE(active, activated);
 }
 
 void ServicesTest::wubiFailureMessage() {
-    SetInputMethodBackend(std::make_unique<FakeInputMethods>(QList<KeyboardLayout>{{"keyboard-us", false, {}}}));
+    InputMethodsScope inputMethods(QList<KeyboardLayout>{{"keyboard-us", false, {}}});
     MessageRecorder messages;
     QVERIFY(!SelectWubiInputMethod(nullptr));
     QCOMPARE(messages.entries.size(), 1);

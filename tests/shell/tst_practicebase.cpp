@@ -65,15 +65,13 @@ void PracticeBaseTest::notOpenedWhenClosedBeforeFirstPaint() {
 }
 
 void PracticeBaseTest::clockTextAcrossMidnight() {
-    QDateTime now(QDate(2026, 12, 14), QTime(23, 59, 50));
-    SetTestClock([&] { return now; });
+    TestClock clock(QDateTime(QDate(2026, 12, 14), QTime(23, 59, 50)));
     ProbeWindow w;
     QCOMPARE(w.elapsedText(), QStringLiteral("00:00"));
     w.startClock();
-    now = now.addSecs(75);
+    clock.pass(75);
     QCOMPARE(w.elapsedSeconds(), 75);
     QCOMPARE(w.elapsedText(), QStringLiteral("01:15"));
-    SetTestClock(nullptr);
 }
 
 void PracticeBaseTest::buttonLightsInsideExclusiveBounds() {

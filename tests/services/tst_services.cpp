@@ -13,6 +13,7 @@
 class ServicesTest : public QObject {
     Q_OBJECT
 private slots:
+    void answerScopesRestoreWhatWasBefore();
     void soundSwitches();
     void selectInputMethod_data();
     void selectInputMethod();
@@ -22,6 +23,34 @@ private slots:
     void missingLibraryReportedEachCall();
     void namesIgnoreCase();
 };
+
+// A guard takes its unused answers with it: nothing leaks into the next question.
+void ServicesTest::answerScopesRestoreWhatWasBefore() {
+    MessageRecorder outer(QMessageBox::No);
+    auto ask = [] { return ShowMessage(nullptr, QMessageBox::Information, "t", "x"); };
+    {
+        const auto inner = ScopedAnswers(MessageBoxAnswers(),
+                                         [](const MessageRequest&) { return QMessageBox::Yes; });
+        MessageBoxAnswers().setNextAnswer(QMessageBox::Retry);
+        QCOMPARE(ask(), QMessageBox::Retry);
+        QCOMPARE(ask(), QMessageBox::Yes);
+        MessageBoxAnswers().setNextAnswer(QMessageBox::Abort);  // never asked for
+    }
+    QCOMPARE(ask(), QMessageBox::No);
+    QCOMPARE(outer.entries.size(), 1);
+
+    QString activated;
+    {
+        InputMethodsScope none(TestLayouts(false));
+        QVERIFY(!SelectInputMethod(QStringLiteral("五笔")));
+        {
+            InputMethodsScope wubi(TestLayouts(true), &activated);
+            QVERIFY(SelectInputMethod(QStringLiteral("五笔")));
+        }
+        QVERIFY(!SelectInputMethod(QStringLiteral("五笔")));
+    }
+    QCOMPARE(activated, QStringLiteral("wbx"));
+}
 
 void ServicesTest::soundSwitches() {
     TestProgramFolder folder(false);

@@ -1,13 +1,13 @@
 #include "core/clock.h"
 
-static std::function<QDateTime()>& clockFunction() {
-    static std::function<QDateTime()> now;
-    return now;
+TestAnswers<QDateTime>& ClockAnswers() {
+    static TestAnswers<QDateTime> answers;
+    return answers;
 }
 
 static QDateTime now() {
-    const auto& f = clockFunction();
-    return f ? f() : QDateTime::currentDateTime();
+    auto& answers = ClockAnswers();
+    return answers.answering() ? answers.answer() : QDateTime::currentDateTime();
 }
 
 QTime CurrentTime() {
@@ -16,5 +16,3 @@ QTime CurrentTime() {
 }
 
 QDate CurrentDate() { return now().date(); }
-
-void SetTestClock(std::function<QDateTime()> f) { clockFunction() = std::move(f); }

@@ -5,11 +5,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
-#include <functional>
+
+#include "core/testanswers.h"
 
 // Time of day, whole seconds (milliseconds dropped).
 QTime CurrentTime();
 // Today's date.
 QDate CurrentDate();
-// Replaces the clock: the function returns "now". nullptr restores the system clock.
-void SetTestClock(std::function<QDateTime()> now);
+// Tests set the clock: each answer is "now" (core/testanswers.h; tests/common TestClock).
+TestAnswers<QDateTime>& ClockAnswers();

@@ -1,19 +1,16 @@
 #include "core/messages.h"
 
-namespace {
-MessageHandler& handler() {
-    static MessageHandler h;
-    return h;
+TestAnswers<QMessageBox::StandardButton, MessageRequest>& MessageBoxAnswers() {
+    static TestAnswers<QMessageBox::StandardButton, MessageRequest> answers;
+    return answers;
 }
-} // namespace
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
                                         const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons) {
-    if (handler())
-        return handler()(MessageRequest{parent, icon, title, text, buttons});
+    auto& answers = MessageBoxAnswers();
+    if (answers.answering())
+        return answers.answer(MessageRequest{parent, icon, title, text, buttons});
     QMessageBox box(icon, title, text, buttons, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
-
-void SetMessageHandler(MessageHandler h) { handler() = std::move(h); }

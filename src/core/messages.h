@@ -4,7 +4,8 @@
 
 #include <QMessageBox>
 #include <QString>
-#include <functional>
+
+#include "core/testanswers.h"
 
 struct MessageRequest {
     QWidget* parent;
@@ -19,6 +20,5 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
                                         const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
-// Tests install a handler that answers instead of a real box; nullptr restores the real box.
-using MessageHandler = std::function<QMessageBox::StandardButton(const MessageRequest&)>;
-void SetMessageHandler(MessageHandler handler);
+// Tests answer the boxes instead of the user (core/testanswers.h).
+TestAnswers<QMessageBox::StandardButton, MessageRequest>& MessageBoxAnswers();

@@ -49,11 +49,18 @@ bool ReadTextFile(const QString& path, QString* text, bool normalize) {
     return true;
 }
 
+TestAnswers<bool, QString>& WriteFailureAnswers() {
+    static TestAnswers<bool, QString> answers;
+    return answers;
+}
+
 bool WriteBytesFile(const QString& path, const QByteArray& bytes) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    if (f.write(bytes) != bytes.size()) {
+    const bool failed = f.write(bytes) != bytes.size()
+                        || (WriteFailureAnswers().answering() && WriteFailureAnswers().answer(path));
+    if (failed) {
         f.cancelWriting();
         return false;
     }

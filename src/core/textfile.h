@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "core/testanswers.h"
+
 QString DecodeText(const QByteArray& bytes);
 QByteArray EncodeText(const QString& text);  // UTF-8, no byte-order mark
 
@@ -22,3 +24,6 @@ bool ReadTextFile(const QString& path, QString* text, bool normalize = true);
 // a damaged file behind. False when the file could not be written.
 bool WriteTextFile(const QString& path, const QString& text);
 bool WriteBytesFile(const QString& path, const QByteArray& bytes);
+// Tests make a write fail once its bytes have gone out, as a full disk does
+// (core/testanswers.h): the question is the path, the answer true for a failure.
+TestAnswers<bool, QString>& WriteFailureAnswers();

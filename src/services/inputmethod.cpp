@@ -3,20 +3,17 @@
 #include "services/inputmethod_backends.h"
 #include "core/messages.h"
 
-namespace {
-std::unique_ptr<InputMethodBackend>& backend() {
-    static std::unique_ptr<InputMethodBackend> b;
-    return b;
+BackendSlot<InputMethodBackend>& InputMethodSlot() {
+    static BackendSlot<InputMethodBackend> slot;
+    return slot;
 }
-} // namespace
 
 InputMethodBackend& CurrentInputMethodBackend() {
-    if (!backend())
-        backend() = DetectInputMethodBackend();
-    return *backend();
+    if (InputMethodBackend* replacement = InputMethodSlot().replacement())
+        return *replacement;
+    static std::unique_ptr<InputMethodBackend> platform = DetectInputMethodBackend();
+    return *platform;
 }
-
-void SetInputMethodBackend(std::unique_ptr<InputMethodBackend> b) { backend() = std::move(b); }
 
 bool SelectInputMethod(const QString& text) {
     InputMethodBackend& b = CurrentInputMethodBackend();

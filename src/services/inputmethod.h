@@ -6,7 +6,8 @@
 
 #include <QList>
 #include <QString>
-#include <memory>
+
+#include "core/testanswers.h"
 
 class QWidget;
 
@@ -34,7 +35,7 @@ bool SelectInputMethod(const QString& text);
 bool SelectWubiInputMethod(QWidget* parent);
 void ReportNoWubiInputMethod(QWidget* parent);
 
-// The back-end in use: the first of fcitx5, ibus, none that is running. Tests replace it;
-// nullptr goes back to detecting the platform's.
+// The back-end in use: the first of fcitx5, ibus, none that is running, or the test's.
 InputMethodBackend& CurrentInputMethodBackend();
-void SetInputMethodBackend(std::unique_ptr<InputMethodBackend> backend);
+// Tests replace the back-end with a fixed list (core/testanswers.h).
+BackendSlot<InputMethodBackend>& InputMethodSlot();

@@ -45,11 +45,11 @@ private:
     QPointer<QSoundEffect> m_current;
 };
 
-std::unique_ptr<SoundPlayer>& player() {
-    static std::unique_ptr<SoundPlayer> p;
-    if (!p)
-        p = std::make_unique<QtSoundPlayer>();
-    return p;
+SoundPlayer* player() {
+    if (SoundPlayer* replacement = SoundPlayerSlot().replacement())
+        return replacement;
+    static auto* platform = new QtSoundPlayer;  // lives as long as the program
+    return platform;
 }
 
 QString soundPath(const QString& file) { return ProgramFile("music/" + QString(file).replace('\\', '/')); }
@@ -84,6 +84,7 @@ void PlayKeySound(int charCode, int keyboardFlag) {
 
 void StopSound() { player()->stop(); }
 
-void SetSoundPlayer(std::unique_ptr<SoundPlayer> p) {
-    player() = std::move(p);
+BackendSlot<SoundPlayer>& SoundPlayerSlot() {
+    static BackendSlot<SoundPlayer> slot;
+    return slot;
 }

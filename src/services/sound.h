@@ -6,7 +6,8 @@
 #pragma once
 
 #include <QString>
-#include <memory>
+
+#include "core/testanswers.h"
 
 // Plays "music/<file>" looping, or stops sound when music is off.
 void PlayMusic(const QString& file);
@@ -27,5 +28,5 @@ public:
     virtual void stop() = 0;
 };
 
-// Replaces the player (tests use a recording one). nullptr restores the real player.
-void SetSoundPlayer(std::unique_ptr<SoundPlayer> player);
+// Tests replace the player with a recording one (core/testanswers.h).
+BackendSlot<SoundPlayer>& SoundPlayerSlot();

@@ -1,7 +1,9 @@
 #include "shell/drawnbutton.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QWidget>
 
 #include "core/picturebox.h"
@@ -27,8 +29,7 @@ void DrawnButton::setLitPicture(const QPixmap& picture, QPoint at) {
     }
     if (!m_lit) {
         m_lit = new PictureBox(m_window);
-        m_lit->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_lit->hide();
+        watchLitPicture();
     }
     const bool atRegion = at == QPoint(-1, -1);
     m_lit->setProperty("atRegion", atRegion);
@@ -37,6 +38,35 @@ void DrawnButton::setLitPicture(const QPixmap& picture, QPoint at) {
     m_lit->setVisible(m_isLit);
     if (m_isLit)
         m_lit->raise();
+}
+
+PictureBox* DrawnButton::makeLitPicture() {
+    if (!m_lit) {
+        m_lit = new PictureBox(m_window);
+        m_lit->setProperty("atRegion", true);
+        m_lit->move(m_region.topLeft());
+        watchLitPicture();
+    }
+    return m_lit;
+}
+
+void DrawnButton::watchLitPicture() {
+    // The window sees the mouse through the picture. A click delivered to the picture itself
+    // (a test, an accessibility tool) clicks the button all the same.
+    m_lit->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_lit->setVisible(m_isLit);
+    if (!m_toolTip.isEmpty())
+        m_lit->setToolTip(m_toolTip);
+    connect(m_lit, &PictureBox::clicked, this, [this] {
+        if (m_enabled)
+            emit clicked();
+    });
+}
+
+void DrawnButton::setToolTip(const QString& text) {
+    m_toolTip = text;
+    if (m_lit)
+        m_lit->setToolTip(text);
 }
 
 void DrawnButton::setEnabled(bool enabled) {
@@ -86,6 +116,15 @@ bool DrawnButton::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave:
         leave();
         break;
+    case QEvent::ToolTip: {
+        auto* he = static_cast<QHelpEvent*>(event);
+        const QString text = m_lit && !m_lit->toolTip().isEmpty() ? m_lit->toolTip() : m_toolTip;
+        if (!text.isEmpty() && contains(he->pos())) {
+            QToolTip::showText(he->globalPos(), text, m_window);
+            return true;
+        }
+        break;
+    }
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(event);
         const QPoint p = me->position().toPoint();

@@ -5,12 +5,14 @@
 // The lit picture (optional) is a picture box shown over the background only while the
 // mouse is over the button; it lets the mouse through, so the window keeps seeing the moves.
 // Several buttons may share a window: the pointer is the hand while any of them is lit.
+// A button's tool tip shows while the mouse rests on its region.
 #pragma once
 
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 class PictureBox;
 class QWidget;
@@ -26,6 +28,13 @@ public:
     // given). A null picture removes it.
     void setLitPicture(const QPixmap& picture, QPoint at = QPoint(-1, -1));
     PictureBox* litPicture() const { return m_lit; }
+    // The lit picture's box, made empty at the region's top-left when there is none yet:
+    // for windows that paint it themselves (PaintBoxBitmap) and change it while running.
+    PictureBox* makeLitPicture();
+
+    // Shown while the mouse rests on the region; the lit picture's own tool tip, when it has
+    // one, goes first (windows change it with the button's state).
+    void setToolTip(const QString& text);
 
     // A disabled button neither lights nor clicks (for instance the middle button of a
     // message box that does not offer it).
@@ -52,10 +61,12 @@ protected:
 private:
     void setLit(bool lit);
     void updateCursor();
+    void watchLitPicture();
 
     QWidget* m_window;
     QRect m_region;
     PictureBox* m_lit = nullptr;
+    QString m_toolTip;
     bool m_enabled = true;
     bool m_isLit = false;
 };

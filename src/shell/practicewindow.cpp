@@ -10,6 +10,7 @@
 #include "core/typingfigures.h"
 #include "services/inputmethod.h"
 #include "services/sound.h"
+#include "shell/mainwindow_access.h"
 
 PracticeWindow::PracticeWindow(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -24,16 +25,43 @@ bool PracticeWindow::clockRunning() const { return Timer1->isActive(); }
 
 void PracticeWindow::startClock() {
     m_clockStart = CurrentTime();
+    m_carried = 0;
+    m_counting = true;
+    m_paused = false;
     Timer1->start();
 }
 
-void PracticeWindow::stopClock() { Timer1->stop(); }
+void PracticeWindow::stopClock() {
+    Timer1->stop();
+    if (m_counting)
+        m_carried = elapsedSeconds();
+    m_counting = false;
+    m_paused = false;
+}
+
+void PracticeWindow::pauseClock() {
+    if (!m_counting)
+        return;
+    stopClock();
+    m_paused = true;
+}
+
+void PracticeWindow::resumeClock() {
+    if (!m_paused)
+        return;
+    m_paused = false;
+    m_clockStart = CurrentTime();
+    m_counting = true;
+    Timer1->start();
+}
 
 qint64 PracticeWindow::elapsedSeconds() const {
-    if (!m_clockStart.isValid())
-        return 0;
-    return ElapsedSeconds(m_clockStart, CurrentTime());
+    if (!m_counting)
+        return m_carried;
+    return m_carried + ElapsedSeconds(m_clockStart, CurrentTime());
 }
+
+void PracticeWindow::closeWindow() { CloseWindow(this); }
 
 QString PracticeWindow::elapsedText() const { return ElapsedText(elapsedSeconds()); }
 
@@ -66,8 +94,10 @@ void PracticeWindow::showEvent(QShowEvent* e) {
     // After the first paint, so that whatever opened() tells the user comes over the window.
     QPointer<PracticeWindow> self(this);
     QTimer::singleShot(0, this, [self] {
-        if (self && self->isVisible() && !self->m_closed)
+        if (self && self->isVisible() && !self->m_closed) {
+            self->m_hasOpened = true;
             self->opened();
+        }
     });
 }
 

@@ -8,6 +8,8 @@
 //   opening another practice window): write the resume keys there. The clock has stopped.
 // - The one-second clock: startClock() notes the time of day and starts Timer1, whose every
 //   tick calls clockTick(); elapsedText() is the minutes-and-seconds text of the time since.
+//   pauseClock()/resumeClock() leave out a pause; stopClock() freezes the time counted.
+// - closeWindow() closes the window the way the main window does (its frame goes too).
 //
 // A new practice window derives from this class, registers itself with
 // JIANTU_REGISTER_FORM and overrides what it needs.
@@ -31,8 +33,12 @@ public:
     bool clockRunning() const;
     // Time of day the clock was started (whole seconds).
     QTime clockStart() const { return m_clockStart; }
-    // Seconds since startClock(), across midnight; 0 before it.
+    // Seconds since startClock(), across midnight, pauses left out; 0 before it. Frozen
+    // once the clock is stopped.
     qint64 elapsedSeconds() const;
+    bool clockPaused() const { return m_paused; }
+    // Whether opened() has run.
+    bool hasOpened() const { return m_hasOpened; }
     // Minutes and seconds since startClock(), "mm:ss".
     QString elapsedText() const;
 
@@ -48,6 +54,13 @@ protected:
 
     void startClock();
     void stopClock();
+    // Stops Timer1 keeping the seconds counted; resumeClock() counts on from them, and
+    // clockStart() is then the time of the resumption.
+    void pauseClock();
+    void resumeClock();
+
+    // Closes the window with its frame (CloseWindow); closing() runs.
+    void closeWindow();
 
     // Switches to the Wubi input method; tells the user "没有安装五笔输入法！" when there is
     // none. Returns whether one was activated.
@@ -62,6 +75,10 @@ protected:
 
 private:
     QTime m_clockStart;
+    qint64 m_carried = 0;     // seconds counted before the last start or resumption
+    bool m_counting = false;  // the clock counts (started and neither paused nor stopped)
+    bool m_paused = false;
+    bool m_hasOpened = false;
     bool m_openedScheduled = false;
     bool m_closed = false;
 };

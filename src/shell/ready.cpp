@@ -29,18 +29,14 @@ static void centreOnMain(QWidget* w) {
         w->move(main->frameGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
-namespace {
-std::function<void()>& readyHandler() {
-    static std::function<void()> h;
-    return h;
+TestAnswers<void>& ReadyPromptAnswers() {
+    static TestAnswers<void> answers;
+    return answers;
 }
-} // namespace
-
-void SetReadyHandler(std::function<void()> handler) { readyHandler() = std::move(handler); }
 
 void ShowReady() {
-    if (readyHandler()) {
-        readyHandler()();
+    if (ReadyPromptAnswers().answering()) {
+        ReadyPromptAnswers().answer();
         return;
     }
     ready r(MainWindow());

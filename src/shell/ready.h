@@ -3,7 +3,8 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
+
+#include "core/testanswers.h"
 
 class ready : public QDialog {
     Q_OBJECT
@@ -16,5 +17,5 @@ protected:
 
 // Shows the ready prompt modal, centred on the main window; returns after Enter.
 void ShowReady();
-// Tests answer the prompt instead of showing it; nullptr restores the real prompt.
-void SetReadyHandler(std::function<void()> handler);
+// Tests answer the prompt instead of the user (core/testanswers.h).
+TestAnswers<void>& ReadyPromptAnswers();

@@ -1,10 +1,7 @@
 #include "shell/statuswidgets.h"
 
-#include <QEvent>
 #include <QLabel>
 
-#include "core/picturebox.h"
-#include "shell/spots.h"
 
 QLabel* MakeStatusLabel(QWidget* parent, int x, int y, int width, const QString& text) {
     auto* l = new QLabel(text, parent);
@@ -19,19 +16,4 @@ QLabel* MakeStatusLabel(QWidget* parent, int x, int y, int width, const QString&
     f.setBold(true);
     l->setFont(f);
     return l;
-}
-
-HoverPicture::HoverPicture(PictureBox* picture, QPoint spot)
-    : QObject(picture), m_picture(picture), m_spot(spot) {
-    picture->installEventFilter(this);
-}
-
-void HoverPicture::update(const QPoint& mouse) {
-    m_picture->setVisible(InsideSpot(mouse, QRect(m_spot, m_picture->size())));
-}
-
-bool HoverPicture::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_picture && event->type() == QEvent::Leave)
-        m_picture->hide();
-    return false;
 }

@@ -1,9 +1,9 @@
 #include "shell/typebox.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 #include "services/picturelib.h"
+#include "shell/drawnbutton.h"
 #include "shell/mainwindow_access.h"
 #include "core/pause.h"
 #include "core/picturebox.h"
@@ -39,32 +39,47 @@ typebox::typebox(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt
     Pic_mouse->setObjectName("Pic_mouse");
     Pic_mouse->hide();
 
-    m_hover = 0;
     PaintFormBitmap(this, BoxPicture);
     PaintBoxBitmap(Pic_led, QStringLiteral("led"));
+
+    for (int i = 0; i < 3; ++i) {
+        const Button& b = kButtons[i];
+        m_buttons[i] = new DrawnButton(this, QRect(b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1));
+        connect(m_buttons[i], &DrawnButton::clicked, this, [this, i] { choose(i + 1); });
+    }
+    m_buttons[1]->setEnabled(BoxResult == 7);  // the middle button is offered only for 7
+    installEventFilter(this);  // after the buttons', so it sees the mouse first
+}
+
+bool typebox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+            m_buttons[1]->setEnabled(BoxResult == 7);
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int typebox::hoveredButton() const {
+    for (int i = 0; i < 3; ++i)
+        if (m_buttons[i]->isLit())
+            return i + 1;
+    return 0;
 }
 
 int typebox::buttonAt(const QPoint& p) const {
     for (int i = 0; i < 3; ++i) {
         if (i == 1 && BoxResult != 7)
-            continue;  // the middle button is offered only for 7
-        const Button& b = kButtons[i];
-        if (InsideSpot(p, QRect(b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1)))
+            continue;
+        if (InsideSpot(p, m_buttons[i]->region()))
             return i + 1;
     }
     return 0;
-}
-
-void typebox::mouseMoveEvent(QMouseEvent* e) {
-    m_hover = static_cast<qint16>(buttonAt(e->position().toPoint()));
-    setCursor(m_hover ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-void typebox::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton)
-        return;
-    m_hover = static_cast<qint16>(buttonAt(e->position().toPoint()));
-    choose(m_hover);
 }
 
 void typebox::keyPressEvent(QKeyEvent* e) {
@@ -93,16 +108,14 @@ void typebox::choose(int button) {
     done(b.answer);
 }
 
-static std::function<qint32()>& typeBoxHandler() {
-    static std::function<qint32()> handler;
-    return handler;
+TestAnswers<qint32, TypeBoxQuestion>& TypeBoxAnswers() {
+    static TestAnswers<qint32, TypeBoxQuestion> answers;
+    return answers;
 }
 
-void SetTypeBoxHandler(std::function<qint32()> handler) { typeBoxHandler() = std::move(handler); }
-
 qint32 ShowTypeBox() {
-    if (typeBoxHandler()) {
-        BoxResult = typeBoxHandler()();
+    if (TypeBoxAnswers().answering()) {
+        BoxResult = TypeBoxAnswers().answer(TypeBoxQuestion{BoxPicture, BoxResult});
         return BoxResult;
     }
     typebox box(MainWindow());

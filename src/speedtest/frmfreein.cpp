@@ -1,26 +1,22 @@
-#include "shell/statuswidgets.h"
 #include "speedtest/frmfreein.h"
 
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QFile>
-#include <QFileDialog>
-#include <QFontDialog>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QTimer>
 #include <climits>
 
+#include "services/choosers.h"
 #include "services/picturelib.h"
 #include "services/sound.h"
 #include "core/apppaths.h"
+#include "shell/drawnbutton.h"
 #include "shell/formregistry.h"
+#include "shell/statuswidgets.h"
 #include "core/inputbox.h"
 #include "core/messages.h"
 #include "core/picturebox.h"
 #include "core/settings.h"
 #include "core/textfile.h"
-#include "shell/spots.h"
 #include "speedtest/rtf.h"
 #include "speedtest/scoring.h"
 
@@ -41,30 +37,6 @@ const frmFreeIn::ButtonSpec frmFreeIn::kButtons[11] = {
 };
 
 namespace {
-
-std::function<QString(QWidget*)>& OpenChooser() {
-    static std::function<QString(QWidget*)> f;
-    return f;
-}
-std::function<QString(QWidget*)>& SaveChooser() {
-    static std::function<QString(QWidget*)> f;
-    return f;
-}
-std::function<bool(QFont*, QWidget*)>& FontChooser() {
-    static std::function<bool(QFont*, QWidget*)> f;
-    return f;
-}
-std::function<QColor(const QColor&, QWidget*)>& ColorChooser() {
-    static std::function<QColor(const QColor&, QWidget*)> f;
-    return f;
-}
-
-QColor ChooseColor(const QColor& initial, QWidget* parent) {
-    if (ColorChooser())
-        return ColorChooser()(initial, parent);
-    const QColor c = QColorDialog::getColor(initial, parent);
-    return c;  // invalid when cancelled
-}
 
 QVector<RtfRun> ToRtfRuns(const InputBox* box) {
     QVector<RtfRun> out;
@@ -87,14 +59,7 @@ QVector<RtfRun> ToRtfRuns(const InputBox* box) {
 
 } // namespace
 
-void frmFreeIn::SetOpenChooser(std::function<QString(QWidget*)> c) { OpenChooser() = std::move(c); }
-void frmFreeIn::SetSaveChooser(std::function<QString(QWidget*)> c) { SaveChooser() = std::move(c); }
-void frmFreeIn::SetFontChooser(std::function<bool(QFont*, QWidget*)> c) { FontChooser() = std::move(c); }
-void frmFreeIn::SetColorChooser(std::function<QColor(const QColor&, QWidget*)> c) {
-    ColorChooser() = std::move(c);
-}
-
-frmFreeIn::frmFreeIn(QWidget* parent) : QWidget(parent) {
+frmFreeIn::frmFreeIn(QWidget* parent) : PracticeWindow(parent) {
     setObjectName(QStringLiteral("frmFreeIn"));
     setWindowTitle(QStringLiteral("自由录入"));
     setMouseTracking(true);
@@ -110,9 +75,7 @@ frmFreeIn::frmFreeIn(QWidget* parent) : QWidget(parent) {
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setMultiLine(true);
     Text2->setFrameShape(QFrame::NoFrame);  // the background draws the frame
-    QFont font(Settings.SysPara.FontC);
-    font.setPixelSize(16);
-    Text2->setBoxFont(font);
+    Text2->setBoxFont(chineseFont(16));
     Text2->setGeometry(118, 5, 501, 362);
     Text2->setToolTip(QStringLiteral("用户输入区"));
     Text2->setEnabled(false);
@@ -128,38 +91,28 @@ frmFreeIn::frmFreeIn(QWidget* parent) : QWidget(parent) {
     Label1 = MakeStatusLabel(this, 29, 157, 80, QStringLiteral("0"));
 
     for (int i = 2; i <= 10; ++i) {
-        auto* b = new PictureBox(this);
+        const QPoint at(kButtons[i].left, kButtons[i].top);
+        auto* button = new DrawnButton(this, QRect(at, QSize()));
+        PictureBox* b = button->makeLitPicture();
         b->setObjectName(QStringLiteral("Picture%1").arg(i));
-        b->move(kButtons[i].left, kButtons[i].top);
         b->setToolTip(QString::fromUtf8(kButtons[i].tooltip));
-        b->setCursor(Qt::PointingHandCursor);
         PaintBoxBitmap(b, QString::fromLatin1(kButtons[i].picture));
-        b->hide();
-        b->installEventFilter(this);
-        connect(b, &PictureBox::clicked, this, [this, i] { clicked(i); });
+        button->setRegion(QRect(at, b->size()));
+        connect(button, &DrawnButton::clicked, this, [this, i] { clicked(i); });
+        m_buttons[i] = button;
         Picture[i] = b;
     }
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &frmFreeIn::onTick);
+    updateButtons();
 }
 
-void frmFreeIn::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (!m_opened) {
-        m_opened = true;
-        PlayMusic(QStringLiteral("bg2.wav"));
-    }
-}
+void frmFreeIn::opened() { startMusic(); }
 
-void frmFreeIn::closeEvent(QCloseEvent* e) {
-    Timer1->stop();
+void frmFreeIn::closing() {
     m_running = false;
-    QWidget::closeEvent(e);
+    updateButtons();
 }
 
-bool frmFreeIn::paused() const { return m_running && !Timer1->isActive(); }
+bool frmFreeIn::paused() const { return m_running && clockPaused(); }
 
 bool frmFreeIn::buttonOffered(int i) const {
     switch (i) {
@@ -169,28 +122,15 @@ bool frmFreeIn::buttonOffered(int i) const {
     }
 }
 
-void frmFreeIn::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
-    for (int i = 2; i <= 10; ++i) {
-        const PictureBox* b = Picture[i];
-        const bool inside = InsideSpot(p, QRect(kButtons[i].left, kButtons[i].top, b->width(), b->height()));
-        Picture[i]->setVisible(inside && buttonOffered(i));
-    }
-    QWidget::mouseMoveEvent(e);
-}
-
-bool frmFreeIn::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Leave)
-        for (int i = 2; i <= 10; ++i)
-            if (watched == Picture[i])
-                Picture[i]->hide();
-    return QWidget::eventFilter(watched, event);
+void frmFreeIn::updateButtons() {
+    for (int i = 2; i <= 10; ++i)
+        m_buttons[i]->setEnabled(buttonOffered(i));
 }
 
 void frmFreeIn::clicked(int i) {
     if (!buttonOffered(i))
         return;
-    Picture[i]->hide();
+    m_buttons[i]->leave();
     switch (i) {
     case 2: start(); break;
     case 3: pause(); break;
@@ -210,13 +150,11 @@ void frmFreeIn::clicked(int i) {
 void frmFreeIn::start() {
     if (m_running)
         return;
-    Timer1->start();
+    startClock();
     Label2->setText(QStringLiteral("00:00"));
     Text2->setEnabled(true);
-    m_start = CurrentTime();
-    m_elapsed = 0;
-    m_carried = 0;
     m_running = true;
+    updateButtons();
     Picture[3]->setToolTip(QStringLiteral("暂停"));
     Text2->setFocus();
     Text2->setSelColor(m_typingColor);
@@ -225,16 +163,14 @@ void frmFreeIn::start() {
 void frmFreeIn::pause() {
     if (!m_running)
         return;
-    if (Timer1->isActive()) {
-        Timer1->stop();
+    if (!clockPaused()) {
+        pauseClock();
         Text2->setEnabled(false);
         Picture[3]->setToolTip(QStringLiteral("继续"));
     } else {
-        Timer1->start();
+        resumeClock();
         Text2->setEnabled(true);
         Picture[3]->setToolTip(QStringLiteral("暂停"));
-        m_start = CurrentTime();
-        m_carried = m_elapsed;
         Text2->setFocus();
     }
 }
@@ -243,17 +179,19 @@ void frmFreeIn::stop() {
     if (!m_running)
         return;
     Text2->setEnabled(false);
-    Timer1->stop();
+    stopClock();
     m_running = false;
+    updateButtons();
 }
 
-void frmFreeIn::onTick() {
-    const qint64 sinceStart = ElapsedSeconds(m_start, CurrentTime());
-    m_elapsed = sinceStart + m_carried;
-    Label2->setText(MinutesSecondsText(m_elapsed));
+void frmFreeIn::clockTick() {
+    // The speed waits for the first second since the start or the end of a pause.
+    const qint64 sinceStart = ElapsedSeconds(clockStart(), CurrentTime());
+    const qint64 elapsed = elapsedSeconds();
+    Label2->setText(MinutesSecondsText(elapsed));
     if (!Label3->text().isEmpty() && sinceStart != 0)
         Label1->setText(SpeedText(SpeedPerMinute(int(qBound<qint64>(INT_MIN, m_count, qint64(INT_MAX))),
-                                                 m_elapsed)));
+                                                 elapsed)));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -350,20 +288,16 @@ bool frmFreeIn::saveFile(const QString& path) {
 }
 
 void frmFreeIn::open() {
-    const QString path = OpenChooser()
-        ? OpenChooser()(this)
-        : QFileDialog::getOpenFileName(this, QStringLiteral("选择打开的文件"), AppPath(),
-                                       QStringLiteral("Text(*.txt)"));
+    const QString path = ChooseOpenFile(this, QStringLiteral("选择打开的文件"), AppPath(),
+                                        QStringLiteral("Text(*.txt)"));
     if (path.trimmed().isEmpty())
         return;
     loadFile(path);  // a file that cannot be read leaves the box as it was
 }
 
 void frmFreeIn::save() {
-    const QString path = SaveChooser()
-        ? SaveChooser()(this)
-        : QFileDialog::getSaveFileName(this, QStringLiteral("文件保存为"), AppPath(),
-                                       QStringLiteral("Text(*.txt);;Rtf(*.rtf)"));
+    const QString path = ChooseSaveFile(this, QStringLiteral("文件保存为"), AppPath(),
+                                        QStringLiteral("Text(*.txt);;Rtf(*.rtf)"));
     if (path.trimmed().isEmpty())
         return;
     if (!saveFile(path))
@@ -375,15 +309,10 @@ void frmFreeIn::save() {
 // Font and colours
 
 void frmFreeIn::chooseFont() {
-    QFont font = Text2->boxFont();
-    bool ok = false;
-    if (FontChooser()) {
-        ok = FontChooser()(&font, this);
-    } else {
-        font = QFontDialog::getFont(&ok, Text2->boxFont(), this, QStringLiteral("字体"));
-    }
-    if (!ok)
+    const std::optional<QFont> chosen = ::ChooseFont(this, QStringLiteral("字体"), Text2->boxFont());
+    if (!chosen)
         return;
+    const QFont& font = *chosen;
     QFont applied = Text2->boxFont();
     if (!font.family().trimmed().isEmpty())
         applied.setFamily(font.family());
@@ -399,7 +328,7 @@ void frmFreeIn::chooseFont() {
 }
 
 void frmFreeIn::chooseFontColor() {
-    const QColor c = ChooseColor(m_typingColor, this);
+    const QColor c = ::ChooseColor(this, m_typingColor);
     if (!c.isValid())
         return;
     m_typingColor = c;
@@ -407,7 +336,7 @@ void frmFreeIn::chooseFontColor() {
 }
 
 void frmFreeIn::chooseBackColor() {
-    const QColor c = ChooseColor(Text2->backgroundColor(), this);
+    const QColor c = ::ChooseColor(this, Text2->backgroundColor());
     if (!c.isValid())
         return;
     Text2->setBackgroundColor(c);

@@ -7,29 +7,18 @@
 
 #include <QColor>
 #include <QFont>
-#include <QTime>
-#include <QWidget>
-#include <functional>
+#include "shell/practicewindow.h"
 
+class DrawnButton;
 class InputBox;
 class PictureBox;
 class QLabel;
-class QTimer;
 struct KeyStroke;
 
-class frmFreeIn : public QWidget {
+class frmFreeIn : public PracticeWindow {
     Q_OBJECT
 public:
     explicit frmFreeIn(QWidget* parent = nullptr);
-
-    // Seams for tests; nullptr restores the real dialogs.
-    // Open and save dialogs: the chosen path, empty when cancelled.
-    static void SetOpenChooser(std::function<QString(QWidget*)> chooser);
-    static void SetSaveChooser(std::function<QString(QWidget*)> chooser);
-    // Font dialog: true and the font when accepted.
-    static void SetFontChooser(std::function<bool(QFont* font, QWidget*)> chooser);
-    // Colour dialog: the colour, or an invalid colour when cancelled.
-    static void SetColorChooser(std::function<QColor(const QColor& initial, QWidget*)> chooser);
 
     // The buttons' actions.
     void start();
@@ -49,7 +38,6 @@ public:
 
     bool running() const { return m_running; }
     bool paused() const;
-    qint64 elapsedSeconds() const { return m_elapsed; }
     qint64 baseCount() const { return m_baseCount; }
     // The count shown in Label3: characters typed since the last Open.
     qint64 typedCount() const { return m_count; }
@@ -59,9 +47,9 @@ public:
     QLabel* Label1 = nullptr;  // speed
     QLabel* Label2 = nullptr;  // elapsed time
     QLabel* Label3 = nullptr;  // typed count
-    QTimer* Timer1 = nullptr;
-    // Picture2 start, Picture3 pause, Picture4 stop, Picture5 open, Picture6 save,
-    // Picture7 send, Picture8 font, Picture9 font colour, Picture10 background colour.
+    // The buttons' lit pictures: Picture2 start, Picture3 pause, Picture4 stop, Picture5
+    // open, Picture6 save, Picture7 send, Picture8 font, Picture9 font colour, Picture10
+    // background colour.
     PictureBox* Picture[11] = {};
 
     struct ButtonSpec {
@@ -75,28 +63,25 @@ public:
     bool buttonOffered(int i) const;
 
 protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void opened() override;
+    void closing() override;
+    void clockTick() override;
 
 private:
     void onKeyDown(KeyStroke& k);
     void onKeyPress(KeyStroke& k);
     void onChange();
-    void onTick();
     void showCount(qint64 count);
     void clicked(int i);
+    // Offers the buttons of the present state.
+    void updateButtons();
 
+    DrawnButton* m_buttons[11] = {};
     bool m_running = false;
-    QTime m_start;
-    qint64 m_carried = 0;
-    qint64 m_elapsed = 0;
     qint64 m_baseCount = 0;
     qint64 m_count = 0;
     QColor m_typingColor;
     bool m_backspace = false;
     int m_lastLength = 0;
     int m_selfEdit = 0;
-    bool m_opened = false;
 };

@@ -1,13 +1,10 @@
 #include "speedtest/frmintest.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
-#include <QTimer>
 
-#include "services/inputmethod.h"
+#include "services/choosers.h"
 #include "services/picturelib.h"
 #include "services/sound.h"
 #include "core/apppaths.h"
@@ -18,6 +15,7 @@
 #include "shell/ready.h"
 #include "core/settings.h"
 #include "speedtest/testrst.h"
+#include "shell/drawnbutton.h"
 #include "shell/statuswidgets.h"
 
 JIANTU_REGISTER_FORM("frmIntest", frmIntest);
@@ -25,36 +23,19 @@ JIANTU_REGISTER_FORM("frmIntest1", frmIntest1);
 
 namespace {
 
-std::function<QString(QWidget*)>& SampleChooser() {
-    static std::function<QString(QWidget*)> f;
-    return f;
-}
-
 QString ChooseSample(QWidget* parent) {
-    if (SampleChooser())
-        return SampleChooser()(parent);
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("选择对照的文件"),
-                                        ProgramFile(QStringLiteral("Samples")),
-                                        QStringLiteral("*.txt"));
+    return ChooseOpenFile(parent, QStringLiteral("选择对照的文件"),
+                          ProgramFile(QStringLiteral("Samples")), QStringLiteral("*.txt"));
 }
 
-const QColor kBlue(0, 0, 255);
-
-QFont BoxFont(const QString& family) {
-    QFont f(family);
-    f.setPixelSize(14);
-    return f;
-}
+constexpr int kBoxFontPixels = 14;
 
 bool CursorTipOn() { return Settings.Intest.CursorTip.trimmed().toInt() == 1; }
 
 } // namespace
 
-void frmIntestBase::SetSampleChooser(std::function<QString(QWidget*)> chooser) {
-    SampleChooser() = std::move(chooser);
-}
-
-frmIntestBase::frmIntestBase(Layout layout, QWidget* parent) : QWidget(parent), m_layout(layout) {
+frmIntestBase::frmIntestBase(Layout layout, QWidget* parent)
+    : PracticeWindow(parent), m_layout(layout) {
     const QString form = layout == Layout::MultiLine ? QStringLiteral("frmIntest")
                                                      : QStringLiteral("frmIntest1");
     setObjectName(form);
@@ -69,7 +50,7 @@ frmIntestBase::frmIntestBase(Layout layout, QWidget* parent) : QWidget(parent), 
     }
     resize(background.isNull() ? QSize(620, 378) : background.size());
 
-    // 1. Arrange the boxes for the layout.
+    // The line pairs, placed for the layout.
     for (int i = 0; i < kLines; ++i) {
         const int sampleSlot = layout == Layout::MultiLine ? 2 * i : i;
         const int inputSlot = layout == Layout::MultiLine ? 2 * i + 1 : i + kLines;
@@ -81,7 +62,7 @@ frmIntestBase::frmIntestBase(Layout layout, QWidget* parent) : QWidget(parent), 
         s->setReadOnly(true);
         s->setFocusPolicy(Qt::NoFocus);
         s->setGeometry(kBoxLeft, kSlotTops[sampleSlot], kBoxWidth, 20);
-        s->setBoxFont(BoxFont(Settings.SysPara.FontC));
+        s->setBoxFont(chineseFont(kBoxFontPixels));
         Text1[i] = s;
 
         InputBox* t = new InputBox(this);
@@ -90,7 +71,7 @@ frmIntestBase::frmIntestBase(Layout layout, QWidget* parent) : QWidget(parent), 
         t->setFrameShape(QFrame::NoFrame);
         t->setGeometry(kBoxLeft, kSlotTops[inputSlot], kBoxWidth, 19);
         t->setToolTip(QStringLiteral("用户输入区"));
-        t->setBoxFont(BoxFont(Settings.SysPara.FontC));
+        t->setBoxFont(chineseFont(kBoxFontPixels));
         t->setEnabled(false);
         Text2[i] = t;
         connect(t, &InputBox::KeyDown, this, [this, i](KeyStroke& k) { onKeyDown(i, k); });
@@ -105,62 +86,38 @@ frmIntestBase::frmIntestBase(Layout layout, QWidget* parent) : QWidget(parent), 
     Label7 = MakeStatusLabel(this, 14, 274, 82);
     Label5 = MakeStatusLabel(this, 14, 322, 82);
 
-    // 2. The start button with its lit picture, shown only under the pointer.
-    Picture2 = new PictureBox(this);
+    // The start button, lit only under the pointer.
+    m_startButton = new DrawnButton(this, QRect(kStartSpot, QSize()));
+    Picture2 = m_startButton->makeLitPicture();
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->move(kStartSpot);
-    Picture2->setToolTip(QStringLiteral("开始测试"));
-    Picture2->setCursor(Qt::PointingHandCursor);
     PaintBoxBitmap(Picture2, QStringLiteral("start3"));
-    Picture2->hide();
-    m_startHover = new HoverPicture(Picture2, kStartSpot);
-    connect(Picture2, &PictureBox::clicked, this, [this] {
-        Picture2->hide();
+    m_startButton->setRegion(QRect(kStartSpot, Picture2->size()));
+    m_startButton->setToolTip(QStringLiteral("开始测试"));
+    connect(m_startButton, &DrawnButton::clicked, this, [this] {
+        m_startButton->leave();
         startTest();
     });
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &frmIntestBase::onTick);
 }
 
 frmIntestBase::~frmIntestBase() = default;
 
-void frmIntestBase::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (m_opened)
-        return;
-    m_opened = true;
-    // 3. and 4.: the Wubi input method (the window works without one) and the music, once
-    // the window has been painted, so that a message comes over the window and not before it.
-    QTimer::singleShot(0, this, [this] {
-        if (!isVisible())
-            return;
-        QPointer<frmIntestBase> self(this);
-        SelectWubiInputMethod(this);
-        if (self && isVisible())
-            PlayMusic(QStringLiteral("bg2.wav"));
-    });
+void frmIntestBase::opened() {
+    QPointer<frmIntestBase> self(this);
+    useWubiInputMethod();
+    if (self && isVisible())
+        startMusic();
 }
 
-void frmIntestBase::closeEvent(QCloseEvent* e) {
-    // A test in progress is dropped without a result.
-    Timer1->stop();
+void frmIntestBase::closing() {
     m_running = false;
     m_file.close();
-    QWidget::closeEvent(e);
-}
-
-void frmIntestBase::mouseMoveEvent(QMouseEvent* e) {
-    m_startHover->update(e->position().toPoint());
-    QWidget::mouseMoveEvent(e);
 }
 
 // ---------------------------------------------------------------------------------------
 // Starting and ending a test
 
 void frmIntestBase::startTest() {
-    Timer1->stop();
+    stopClock();
     const QString path = ChooseSample(this);
     if (path.trimmed().isEmpty())
         return;  // a running test goes on, its display frozen
@@ -196,8 +153,7 @@ void frmIntestBase::startTest() {
     if (!self)
         return;
 
-    Timer1->start();
-    m_start = CurrentTime();
+    startClock();
     m_lines[m_current].previousLength = 0;
     Label2->setText(QStringLiteral("00:00"));
     m_running = true;
@@ -229,15 +185,15 @@ void frmIntestBase::abandonTest() {
 void frmIntestBase::endTest() {
     for (InputBox* t : Text2)
         t->setEnabled(false);
-    Timer1->stop();
+    stopClock();
     m_running = false;
-    FillTestResult(m_start, CurrentTime(), m_counters.correct, m_counters.typed,
+    FillTestResult(clockStart(), CurrentTime(), m_counters.correct, m_counters.typed,
                    AccuracyText(m_counters.correct, m_counters.typed));
     ShowTestResult(this);
 }
 
-void frmIntestBase::onTick() {
-    Label2->setText(ElapsedText(m_start, CurrentTime()));
+void frmIntestBase::clockTick() {
+    Label2->setText(elapsedText());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -253,8 +209,8 @@ void frmIntestBase::LoadSamplePage() {
     }
     const QStringList page = ::LoadSamplePage(m_file);
     for (int i = 0; i < page.size(); ++i) {
-        const QFont font = BoxFont(SampleLineUsesEnglishFont(page[i]) ? Settings.SysPara.FontE
-                                                                       : Settings.SysPara.FontC);
+        const QFont font = SampleLineUsesEnglishFont(page[i]) ? englishFont(kBoxFontPixels)
+                                                              : chineseFont(kBoxFontPixels);
         Text1[i]->setBoxFont(font);
         Text2[i]->setBoxFont(font);
         Text1[i]->setText(page[i]);

@@ -5,20 +5,17 @@
 // its input line) and frmIntest1 (six sample lines on top, six input lines below).
 #pragma once
 
-#include <QWidget>
-#include <functional>
-
+#include "shell/practicewindow.h"
 #include "speedtest/samplepage.h"
 #include "speedtest/scoring.h"
 
 class InputBox;
-class HoverPicture;
+class DrawnButton;
 class PictureBox;
 class QLabel;
-class QTimer;
 struct KeyStroke;
 
-class frmIntestBase : public QWidget {
+class frmIntestBase : public PracticeWindow {
     Q_OBJECT
 public:
     enum class Layout { MultiLine, OverUnder };
@@ -26,10 +23,6 @@ public:
 
     frmIntestBase(Layout layout, QWidget* parent);
     ~frmIntestBase() override;
-
-    // Seams for tests: the file dialog (returns the chosen path, empty when cancelled), the
-    // ready prompt and the result window. nullptr restores the real ones.
-    static void SetSampleChooser(std::function<QString(QWidget* parent)> chooser);
 
     // The start button's action: choose a sample, load its first page, wait for the ready
     // prompt and start the clock.
@@ -48,34 +41,34 @@ public:
     qint64 sampleTotal() const { return m_total; }
     Layout layout() const { return m_layout; }
 
-    // Controls, named as the window's designer named them.
-    PictureBox* Picture2 = nullptr;   // start button
+    // The controls.
+    PictureBox* Picture2 = nullptr;   // the start button's lit picture
     InputBox* Text1[kLines] = {};     // sample lines
     InputBox* Text2[kLines] = {};     // input lines
     QLabel* Label2 = nullptr;         // elapsed time
     QLabel* Label3 = nullptr;         // typed count
     QLabel* Label5 = nullptr;         // sample total
     QLabel* Label7 = nullptr;         // accuracy
-    QTimer* Timer1 = nullptr;
 
-    // Box places of the two layouts: slot tops in pixels (twips / 15) and the left edge.
+    // Box places of the two layouts: the tops of the twelve slots and the left edge, in pixels.
     static constexpr int kSlotTops[12] = {15, 44, 75, 104, 135, 164, 193, 222, 253, 282, 313, 342};
     static constexpr int kBoxLeft = 106;
     static constexpr int kBoxWidth = 492;
     static constexpr QPoint kStartSpot{31, 104};
 
 protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    // The Wubi input method (the window works without one) and the music.
+    void opened() override;
+    // A test in progress is dropped without a result.
+    void closing() override;
+    void clockTick() override;
 
 private:
-    HoverPicture* m_startHover = nullptr;
+    DrawnButton* m_startButton = nullptr;
     void onKeyDown(int box, KeyStroke& k);
     void onKeyPress(int box, KeyStroke& k);
     void onChange(int box);
     void onSelChange(int box);
-    void onTick();
     void backspace();
     void newInput();
     void putBack(int box);
@@ -91,11 +84,9 @@ private:
     TypingCounters m_counters;
     int m_current = 0;
     qint64 m_total = 0;
-    QTime m_start;
     bool m_running = false;
     bool m_busy = false;      // a Backspace is being handled
     int m_selfEdit = 0;       // the window is changing the boxes itself
-    bool m_opened = false;
 };
 
 class frmIntest : public frmIntestBase {

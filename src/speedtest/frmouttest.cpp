@@ -2,32 +2,22 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
-#include <QTimer>
 
-#include "services/inputmethod.h"
 #include "services/picturelib.h"
 #include "services/sound.h"
 #include "shell/formregistry.h"
 #include "core/inputbox.h"
-#include "shell/mainwindow_access.h"
 #include "core/picturebox.h"
 #include "shell/ready.h"
-#include "core/settings.h"
 #include "speedtest/scoring.h"
 #include "speedtest/testrst.h"
+#include "shell/drawnbutton.h"
 #include "shell/statuswidgets.h"
 
 JIANTU_REGISTER_FORM("frmOutTest", frmOutTest);
 
-namespace {
-
-
-} // namespace
-
-
-frmOutTest::frmOutTest(QWidget* parent) : QWidget(parent) {
+frmOutTest::frmOutTest(QWidget* parent) : PracticeWindow(parent) {
     setObjectName(QStringLiteral("frmOutTest"));
     setWindowTitle(QStringLiteral("外部对照测试"));
     setMouseTracking(true);
@@ -45,9 +35,7 @@ frmOutTest::frmOutTest(QWidget* parent) : QWidget(parent) {
     Text2->setFrameShape(QFrame::NoFrame);  // the background draws the frame
     Text2->setGeometry(97, 26, 508, 324);
     Text2->setToolTip(QStringLiteral("用户输入区"));
-    QFont font(Settings.SysPara.FontC);
-    font.setPixelSize(16);
-    Text2->setBoxFont(font);
+    Text2->setBoxFont(chineseFont(16));
     Text2->setEnabled(false);
     connect(Text2, &InputBox::KeyPress, this, [this](KeyStroke& k) { onKeyPress(k); });
     connect(Text2, &InputBox::Change, this, [this] { onChange(); });
@@ -55,42 +43,22 @@ frmOutTest::frmOutTest(QWidget* parent) : QWidget(parent) {
     Label2 = MakeStatusLabel(this, 14, 178, 78);
     Label3 = MakeStatusLabel(this, 14, 226, 78);
 
-    // 1. Not running; the button holds its start picture and hides until the pointer comes.
-    Picture2 = new PictureBox(this);
+    // The start/end button holds its start picture and lights only under the pointer.
+    m_button = new DrawnButton(this, QRect(kButtonSpot, QSize()));
+    Picture2 = m_button->makeLitPicture();
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->move(kButtonSpot);
-    Picture2->setCursor(Qt::PointingHandCursor);
-    Picture2->setToolTip(QStringLiteral("开始测试"));
     PaintBoxBitmap(Picture2, QStringLiteral("start3"));
-    Picture2->hide();
-    m_buttonHover = new HoverPicture(Picture2, kButtonSpot);
-    connect(Picture2, &PictureBox::clicked, this, [this] {
-        Picture2->hide();
+    m_button->setRegion(QRect(kButtonSpot, Picture2->size()));
+    Picture2->setToolTip(QStringLiteral("开始测试"));
+    connect(m_button, &DrawnButton::clicked, this, [this] {
+        m_button->leave();
         buttonClicked();
     });
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &frmOutTest::onTick);
 }
 
-void frmOutTest::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (m_opened)
-        return;
-    m_opened = true;
-    // 2. Once the window has been painted: this test cannot be used without the Wubi input
-    // method, so without one the user is told and the window closes.
-    QTimer::singleShot(0, this, [this] {
-        if (!isVisible())
-            return;
-        checkInputMethod();
-    });
-}
-
-void frmOutTest::checkInputMethod() {
+void frmOutTest::opened() {
     QPointer<frmOutTest> self(this);
-    if (SelectWubiInputMethod(this)) {
+    if (useWubiInputMethod()) {
         Label2->clear();
         Label3->clear();
         Text2->setEnabled(false);
@@ -100,19 +68,10 @@ void frmOutTest::checkInputMethod() {
         return;
     m_usable = false;
     if (isVisible())
-        CloseWindow(this);
+        closeWindow();
 }
 
-void frmOutTest::closeEvent(QCloseEvent* e) {
-    Timer1->stop();  // a running test is dropped without a result
-    m_running = false;
-    QWidget::closeEvent(e);
-}
-
-void frmOutTest::mouseMoveEvent(QMouseEvent* e) {
-    m_buttonHover->update(e->position().toPoint());
-    QWidget::mouseMoveEvent(e);
-}
+void frmOutTest::closing() { m_running = false; }
 
 void frmOutTest::buttonClicked() {
     if (m_running)
@@ -128,9 +87,8 @@ void frmOutTest::startTest() {
     ShowReady();
     if (!self)
         return;
-    Timer1->start();
+    startClock();
     Label2->setText(QStringLiteral("00:00"));
-    m_start = CurrentTime();
     m_running = true;
     PaintBoxBitmap(Picture2, QStringLiteral("start4"));
     Picture2->setToolTip(QStringLiteral("结束测试"));
@@ -149,12 +107,12 @@ void frmOutTest::endTest() {
     m_ending = true;
     const QTime end = CurrentTime();
     Text2->setEnabled(false);
-    Timer1->stop();
+    stopClock();
     PaintBoxBitmap(Picture2, QStringLiteral("start3"));
     Picture2->setToolTip(QStringLiteral("开始测试"));
     const int count = CountTypedChars(Text2->text());
     Label3->setText(QString::number(count));
-    FillTestResult(m_start, end, count, count, QString());
+    FillTestResult(clockStart(), end, count, count, QString());
     QPointer<frmOutTest> self(this);
     ShowTestResult(this);
     if (!self)
@@ -178,6 +136,4 @@ void frmOutTest::onChange() {
     Label3->setText(QString::number(CountTypedChars(Text2->text())));
 }
 
-void frmOutTest::onTick() {
-    Label2->setText(ElapsedText(m_start, CurrentTime()));
-}
+void frmOutTest::clockTick() { Label2->setText(elapsedText()); }

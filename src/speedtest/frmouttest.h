@@ -3,23 +3,18 @@
 // no reference text, so no accuracy: the stored result has an empty accuracy.
 #pragma once
 
-#include <QTime>
-#include <QWidget>
-#include <functional>
+#include "shell/practicewindow.h"
 
 class InputBox;
-class HoverPicture;
+class DrawnButton;
 class PictureBox;
 class QLabel;
-class QTimer;
 struct KeyStroke;
 
-class frmOutTest : public QWidget {
+class frmOutTest : public PracticeWindow {
     Q_OBJECT
 public:
     explicit frmOutTest(QWidget* parent = nullptr);
-
-    // Seams for tests: the ready prompt and the result window; nullptr restores the real ones.
 
     // The start/end button: starts a test while none runs, ends the running one otherwise.
     void buttonClicked();
@@ -30,30 +25,28 @@ public:
     // False when no Wubi input method was found on opening: the window then closes itself.
     bool usable() const { return m_usable; }
 
-    PictureBox* Picture2 = nullptr;  // start/end button
+    PictureBox* Picture2 = nullptr;  // the start/end button's lit picture
     InputBox* Text2 = nullptr;       // the input box
     QLabel* Label2 = nullptr;        // elapsed time
     QLabel* Label3 = nullptr;        // typed count
-    QTimer* Timer1 = nullptr;
 
     static constexpr QPoint kButtonSpot{31, 104};
 
 protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    // This test cannot be used without the Wubi input method: without one the user is told
+    // and the window closes.
+    void opened() override;
+    // A running test is dropped without a result.
+    void closing() override;
+    void clockTick() override;
 
 private:
-    HoverPicture* m_buttonHover = nullptr;
-    void checkInputMethod();
+    DrawnButton* m_button = nullptr;
     void onKeyPress(KeyStroke& k);
     void onChange();
-    void onTick();
 
-    QTime m_start;
     bool m_running = false;
     bool m_ending = false;
-    bool m_opened = false;
     bool m_usable = true;
     int m_selfEdit = 0;
 };

@@ -2,13 +2,12 @@
 
 #include <QDir>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QTableWidget>
 
 #include "services/picturelib.h"
+#include "shell/drawnbutton.h"
 #include "shell/formregistry.h"
 #include "core/messages.h"
 #include "core/picturebox.h"
@@ -66,7 +65,7 @@ QString RecordRowText(const QString& firstCell, const TestRecord& r) {
            + QStringLiteral("  ") + LongTimeText(r.curTime);
 }
 
-frmTestRec::frmTestRec(QWidget* parent) : QWidget(parent) {
+frmTestRec::frmTestRec(QWidget* parent) : PracticeWindow(parent) {
     setWindowTitle(QStringLiteral("打字成绩"));
     setMouseTracking(true);
 
@@ -106,8 +105,13 @@ frmTestRec::frmTestRec(QWidget* parent) : QWidget(parent) {
     FillRankings();
     m_store.close();  // the grids are filled once, when the window opens
 
-    for (int i = 0; i < 3; ++i)
-        PaintBoxBitmap(tabImage(i + 1), QStringLiteral("bgrecord%1").arg(i));
+    for (int i = 0; i < 3; ++i) {
+        PictureBox* image = tabImage(i + 1);
+        PaintBoxBitmap(image, QStringLiteral("bgrecord%1").arg(i));
+        m_tabButtons[i] = new DrawnButton(
+            this, QRect(kTabSpotLefts[i], kTabTop, image->width(), image->height()));
+        connect(m_tabButtons[i], &DrawnButton::clicked, this, [this, i] { selectTab(i + 1); });
+    }
     m_tab = 0;
     selectTab(1);
 }
@@ -189,7 +193,7 @@ void frmTestRec::FillRankings() {
 
 void frmTestRec::tell(QMessageBox::Icon icon, const QString& title, const QString& text) {
     m_pending.push_back({icon, title, text});
-    if (m_shown)
+    if (hasOpened())
         tellPending();
 }
 
@@ -202,25 +206,12 @@ void frmTestRec::tellPending() {
     }
 }
 
-void frmTestRec::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (m_shown)
-        return;
-    m_shown = true;
-    // The messages of the opening come once the window has been painted.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible())
-            tellPending();
-    });
-}
+void frmTestRec::opened() { tellPending(); }
 
 int frmTestRec::tabAt(const QPoint& p) const {
-    for (int tab = 1; tab <= 3; ++tab) {
-        const PictureBox* image = tabImage(tab);
-        const int left = kTabSpotLefts[tab - 1];
-        if (InsideSpot(p, QRect(left, kTabTop, image->width(), image->height())))
+    for (int tab = 1; tab <= 3; ++tab)
+        if (InsideSpot(p, m_tabButtons[tab - 1]->region()))
             return tab;
-    }
     return 0;
 }
 
@@ -228,18 +219,14 @@ void frmTestRec::selectTab(int tab) {
     if (tab < 1 || tab > 3 || tab == m_tab)
         return;
     m_tab = tab;
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 3; ++i) {
         tabImage(i)->setVisible(i == tab);
+        m_tabButtons[i - 1]->setEnabled(i != tab);
+    }
     MSFG1->setVisible(tab == 1);
     MSFG2->setVisible(tab == 2);
     MSFG3->setVisible(tab == 3);
     MSFG4->setVisible(tab == 3);
-}
-
-void frmTestRec::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton)
-        selectTab(tabAt(e->position().toPoint()));
-    QWidget::mouseReleaseEvent(e);
 }
 
 void frmTestRec::paintEvent(QPaintEvent* e) {
@@ -250,11 +237,5 @@ void frmTestRec::paintEvent(QPaintEvent* e) {
         p.setClipRegion(QRegion(rect()).subtracted(QRegion(m_backgroundRect)));
         p.fillRect(rect(), m_outerColor);
     }
-    QWidget::paintEvent(e);
-}
-
-void frmTestRec::mouseMoveEvent(QMouseEvent* e) {
-    const int tab = tabAt(e->position().toPoint());
-    setCursor(tab != 0 && tab != m_tab ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    QWidget::mouseMoveEvent(e);
+    PracticeWindow::paintEvent(e);
 }

@@ -6,14 +6,16 @@
 #include <QMessageBox>
 #include <QRect>
 #include <QVector>
-#include <QWidget>
+
+#include "shell/practicewindow.h"
 
 #include "speedtest/records.h"
 
+class DrawnButton;
 class PictureBox;
 class QTableWidget;
 
-class frmTestRec : public QWidget {
+class frmTestRec : public PracticeWindow {
     Q_OBJECT
 public:
     explicit frmTestRec(QWidget* parent = nullptr);
@@ -34,10 +36,9 @@ public:
     QTableWidget* MSFG4 = nullptr;  // ranking of external tests
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    // The messages of the opening come once the window has been painted.
+    void opened() override;
 
 private:
     void FillInternalRecords();
@@ -57,8 +58,9 @@ private:
         QString text;
     };
     QVector<PendingMessage> m_pending;
-    bool m_shown = false;
 
+    // The tab headers; the selected one does not click.
+    DrawnButton* m_tabButtons[3] = {};
     RecordsStore m_store;
     bool m_storeFailed = false;  // told once; the remaining grids stay empty
     int m_tab = 1;

@@ -3,17 +3,16 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "services/picturelib.h"
+#include "shell/drawnbutton.h"
 #include "shell/mainwindow_access.h"
 #include "core/messages.h"
 #include "core/picturebox.h"
 #include "core/settings.h"
-#include "shell/spots.h"
 #include "speedtest/records.h"
 #include "speedtest/scoring.h"
 
@@ -48,11 +47,6 @@ void fitLabelText(QLabel* label, const QString& text) {
     label->setText(text);
 }
 
-WindowPrinter& windowPrinter() {
-    static WindowPrinter printer;
-    return printer;
-}
-
 // Prints the image on the default printer at the window's size on screen, from the top
 // left corner of the page.
 bool printOnDefaultPrinter(const QImage& image) {
@@ -74,11 +68,15 @@ bool printOnDefaultPrinter(const QImage& image) {
 
 }  // namespace
 
-void SetWindowPrinter(WindowPrinter printer) { windowPrinter() = std::move(printer); }
+TestAnswers<bool, QImage>& PrinterAnswers() {
+    static TestAnswers<bool, QImage> answers;
+    return answers;
+}
 
 bool PrintWindowImage(const QImage& image) {
-    const WindowPrinter& p = windowPrinter();
-    return p ? p(image) : printOnDefaultPrinter(image);
+    if (PrinterAnswers().answering())
+        return PrinterAnswers().answer(image);
+    return printOnDefaultPrinter(image);
 }
 
 TestRst::TestRst(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -88,23 +86,21 @@ TestRst::TestRst(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     // Background with the frame, the captions and the resting buttons.
     PaintFormBitmap(this, QStringLiteral("csjg"));
 
+    // The three buttons, lit under the pointer; every region has the size of the save button.
     PictureBox** boxes[3] = {&Picture1, &Picture2, &Picture3};
     for (int i = 0; i < 3; ++i) {
-        PictureBox* box = new PictureBox(this);
+        auto* button = new DrawnButton(this, QRect(kButtonLefts[i], kButtonTop, 0, 0));
+        m_buttons[i] = button;
+        PictureBox* box = button->makeLitPicture();
         *boxes[i] = box;
-        box->move(kButtonLefts[i], kButtonTop);
         box->setToolTip(QString::fromUtf8(kTips[i]));
-        box->setMouseTracking(true);
-        box->setCursor(Qt::PointingHandCursor);
         PaintBoxBitmap(box, QString::fromLatin1(kLitPictures[i]));
         if (box->width() <= 0 || box->height() <= 0)
             box->resize(22, 22);
-        box->hide();
-        connect(box, &PictureBox::mouseMoved, this, [this, box](QMouseEvent* e) {
-            showButtonsFor(box->mapTo(this, e->position().toPoint()));
-        });
-        connect(box, &PictureBox::clicked, this, [this, i] { press(i + 1); });
+        connect(button, &DrawnButton::clicked, this, [this, i] { press(i + 1); });
     }
+    for (DrawnButton* button : m_buttons)
+        button->setRegion(QRect(button->region().topLeft(), Picture1->size()));
 
     Text1 = new QLineEdit(this);
     Text1->setFrame(false);
@@ -130,50 +126,11 @@ TestRst::TestRst(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     Text1->setFocus();
 }
 
-PictureBox* TestRst::button(int i) const {
-    switch (i) {
-    case 1: return Picture1;
-    case 2: return Picture2;
-    case 3: return Picture3;
-    default: return nullptr;
-    }
-}
-
 int TestRst::buttonAt(const QPoint& p) const {
-    // Every spot has the size of the save button.
-    const int w = Picture1->width();
-    const int h = Picture1->height();
     for (int i = 0; i < 3; ++i)
-        if (InsideSpot(p, QRect(kButtonLefts[i], kButtonTop, w, h)))
+        if (m_buttons[i]->contains(p))
             return i + 1;
     return 0;
-}
-
-void TestRst::showButtonsFor(const QPoint& p) {
-    const int hit = buttonAt(p);
-    for (int i = 1; i <= 3; ++i)
-        button(i)->setVisible(i == hit);
-}
-
-void TestRst::mouseMoveEvent(QMouseEvent* e) {
-    showButtonsFor(e->position().toPoint());
-    QDialog::mouseMoveEvent(e);
-}
-
-void TestRst::mousePressEvent(QMouseEvent* e) {
-    // A click on a spot whose button is not shown yet (no movement seen before it).
-    if (e->button() == Qt::LeftButton) {
-        if (const int hit = buttonAt(e->position().toPoint())) {
-            press(hit);
-            return;
-        }
-    }
-    QDialog::mousePressEvent(e);
-}
-
-void TestRst::leaveEvent(QEvent* e) {
-    showButtonsFor(QPoint(-1, -1));
-    QDialog::leaveEvent(e);
 }
 
 void TestRst::showEvent(QShowEvent* e) {
@@ -254,18 +211,14 @@ void TestRst::closeWithoutSaving() {
     reject();
 }
 
-namespace {
-std::function<void(QWidget*)>& resultHandler() {
-    static std::function<void(QWidget*)> h;
-    return h;
+TestAnswers<void, QWidget*>& TestResultAnswers() {
+    static TestAnswers<void, QWidget*> answers;
+    return answers;
 }
-} // namespace
-
-void SetTestResultHandler(std::function<void(QWidget*)> handler) { resultHandler() = std::move(handler); }
 
 void ShowTestResult(QWidget* parent) {
-    if (resultHandler()) {
-        resultHandler()(parent);
+    if (TestResultAnswers().answering()) {
+        TestResultAnswers().answer(parent);
         return;
     }
     TestRst window(parent ? parent : MainWindow());

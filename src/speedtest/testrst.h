@@ -4,10 +4,12 @@
 
 #include <QDialog>
 #include <QImage>
-#include <functional>
+
+#include "core/testanswers.h"
 
 class QLabel;
 class QLineEdit;
+class DrawnButton;
 class PictureBox;
 
 class TestRst : public QDialog {
@@ -37,26 +39,23 @@ public:
     PictureBox* Picture3 = nullptr;
 
 protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void leaveEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
-    void showButtonsFor(const QPoint& p);
-    PictureBox* button(int i) const;
     void press(int i);
+
+    DrawnButton* m_buttons[3] = {};
 };
 
-// Printing an image of a window. The default sends it to the system's default printer and
-// returns false when there is no printer or it cannot be started. Tests replace it;
-// nullptr restores the default.
-using WindowPrinter = std::function<bool(const QImage& image)>;
-void SetWindowPrinter(WindowPrinter printer);
+// Printing an image of a window on the system's default printer; false when there is no
+// printer or it cannot be started.
 bool PrintWindowImage(const QImage& image);
+// Tests print instead of the printer (core/testanswers.h): the answer is whether it printed.
+TestAnswers<bool, QImage>& PrinterAnswers();
 
 // Shows the result window modal for TestResult, centred on the main window; returns when
 // it closes. The test windows call this at the end of a test.
 void ShowTestResult(QWidget* parent = nullptr);
-// Tests look at the result instead of showing the window; nullptr restores the window.
-void SetTestResultHandler(std::function<void(QWidget* parent)> handler);
+// Tests look at TestResult instead of showing the window (core/testanswers.h); the
+// question is the parent.
+TestAnswers<void, QWidget*>& TestResultAnswers();

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 
-#include "services/inputmethod.h"
 #include "services/picturelib.h"
 #include "services/sound.h"
 #include "shell/formregistry.h"
@@ -61,17 +60,15 @@ frmWubi::frmWubi(QWidget* parent) : frmWubi(parent, true) {}
 
 frmWubi98::frmWubi98(QWidget* parent) : frmWubi(parent, false) {}
 
-frmWubi::frmWubi(QWidget* parent, bool wb86) : QWidget(parent), m_wb86(wb86) {
-    setAttribute(Qt::WA_DeleteOnClose);
+frmWubi::frmWubi(QWidget* parent, bool wb86) : PracticeWindow(parent), m_wb86(wb86) {
     setWindowTitle(QStringLiteral("五笔打字练习"));
     setObjectName(wb86 ? QStringLiteral("frmWubi") : QStringLiteral("frmWubi98"));
     buildControls();
 
-    PlayMusic(QStringLiteral("bg2.wav"));
     text1->clear();
     const int start = StartingDrillKind(Settings.WuBi.ContinueLast, Settings.WuBi.Lesson);
     Settings.WuBi.Lesson = QString::number(start);
-    m_firstActivation = true;
+    m_kind = start;  // also what a window closed before it opened resumes with
     m_zone = kWubiAllZones;
 }
 
@@ -167,7 +164,7 @@ void frmWubi::buildControls() {
 }
 
 void frmWubi::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
+    PracticeWindow::resizeEvent(e);
     layoutControls();
 }
 
@@ -286,21 +283,16 @@ bool frmWubi::eventFilter(QObject* watched, QEvent* event) {
             Text2->clear();
         }
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void frmWubi::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (m_firstActivation) firstActivation();
+    return PracticeWindow::eventFilter(watched, event);
 }
 
 bool frmWubi::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && Text2) Text2->setFocus();
-    return QWidget::event(e);
+    return PracticeWindow::event(e);
 }
 
-void frmWubi::firstActivation() {
-    m_firstActivation = false;
+void frmWubi::opened() {
+    startMusic();
     Text2->setFocus();
     selectDrill(Settings.WuBi.Lesson.toInt());
     if (Settings.WuBi.CodeTip != 0) {
@@ -311,10 +303,9 @@ void frmWubi::firstActivation() {
     }
 }
 
-void frmWubi::closeEvent(QCloseEvent* e) {
+void frmWubi::closing() {
     if (Settings.WuBi.ContinueLast != 0)
         WriteSetting(QStringLiteral("WuBi"), QStringLiteral("Lesson"), QString::number(m_kind));
-    e->accept();
 }
 
 void frmWubi::selectDrill(int kind) {
@@ -381,7 +372,7 @@ void frmWubi::nextItem() {
         } else {
             showNoData(QStringLiteral("口诀"));
         }
-        SelectInputMethod(QStringLiteral("English"));
+        useEnglishLayout();
     } else if (m_kind == DrillRadical) {
         const int key = ChooseRadicalKey(m_zone, random.next());
         const int number = key >= 0 ? ChooseRadicalNumber(key, random.next()) : -1;
@@ -402,7 +393,7 @@ void frmWubi::nextItem() {
             showNoData(QStringLiteral("字根"));
         }
         Picture3->update();
-        SelectInputMethod(QStringLiteral("English"));
+        useEnglishLayout();
     } else {
         random.reseed();
         const QString list = DrillList(m_kind);
@@ -413,7 +404,7 @@ void frmWubi::nextItem() {
             showNoData(w == 1 ? QStringLiteral("汉字") : QStringLiteral("词组"));
         else
             showItem(m_item);
-        SelectWubiInputMethod(this);
+        useWubiInputMethod();
     }
     updateCodeDisplay();
     Text2->setFocus();

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
+
+#include "shell/practicewindow.h"
 
 class QCheckBox;
 class QFrame;
@@ -14,7 +15,7 @@ class InputBox;
 class PictureBox;
 struct KeyStroke;
 
-class frmWubi : public QWidget {
+class frmWubi : public PracticeWindow {
     Q_OBJECT
 public:
     explicit frmWubi(QWidget* parent = nullptr);
@@ -37,9 +38,11 @@ public:
 protected:
     frmWubi(QWidget* parent, bool wb86);
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    // Starts the music and the drill to resume with.
+    void opened() override;
+    // Writes the drill to resume with.
+    void closing() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -55,7 +58,6 @@ private:
     void onAnswerChange();
     void onAnswerKeyDown(KeyStroke& key);
     void onAnswerKeyPress(KeyStroke& key);
-    void firstActivation();
 
     bool m_wb86;
     QLabel* lblCmd[9] = {};
@@ -77,7 +79,6 @@ private:
     int m_radicalNumber = -1;
     int m_zone = 5;
     QString m_item;
-    bool m_firstActivation = true;
     // The box holds an answer already judged; the next input-method text replaces it.
     bool m_answerJudged = false;
 };

@@ -7,7 +7,6 @@
 
 #include "services/picturelib.h"
 #include "core/apppaths.h"
-#include "core/messages.h"
 #include "core/settings.h"
 
 TestProgramFolder::TestProgramFolder(bool withContent) {
@@ -54,14 +53,11 @@ void TestProgramFolder::writeFile(const QString& relative, const QByteArray& byt
         f.write(bytes);
 }
 
-MessageRecorder::MessageRecorder(QMessageBox::StandardButton a) : answer(a) {
-    SetMessageHandler([this](const MessageRequest& r) {
-        entries.push_back({r.icon, r.title, r.text});
-        return answer;
-    });
-}
-
-MessageRecorder::~MessageRecorder() { SetMessageHandler(nullptr); }
+MessageRecorder::MessageRecorder(QMessageBox::StandardButton a)
+    : answer(a), m_scope(MessageBoxAnswers(), [this](const MessageRequest& r) {
+          entries.push_back({r.icon, r.title, r.text});
+          return answer;
+      }) {}
 
 QStringList MessageRecorder::texts() const {
     QStringList out;
@@ -69,11 +65,24 @@ QStringList MessageRecorder::texts() const {
     return out;
 }
 
-void InstallQuietServices(bool withWubi) {
-    static QVector<RecordingSoundPlayer::Call> discarded;
-    SetSoundPlayer(std::make_unique<RecordingSoundPlayer>(&discarded));
+TestClock::TestClock(const QDateTime& start)
+    : now(start), m_scope(ClockAnswers(), [this] { return now; }) {}
+
+SoundRecorder::SoundRecorder()
+    : m_scope(SoundPlayerSlot(), std::make_unique<RecordingSoundPlayer>(&calls)) {}
+
+QList<KeyboardLayout> TestLayouts(bool withWubi) {
     QList<KeyboardLayout> list{{QStringLiteral("keyboard-us"), false, QString()}};
     if (withWubi)
         list << KeyboardLayout{QStringLiteral("wbx"), true, QStringLiteral("五笔字型")};
-    SetInputMethodBackend(std::make_unique<FakeInputMethods>(list));
+    return list;
+}
+
+InputMethodsScope::InputMethodsScope(QList<KeyboardLayout> layouts, QString* activated)
+    : m_scope(InputMethodSlot(), std::make_unique<FakeInputMethods>(std::move(layouts), activated)) {}
+
+void InstallQuietServices(bool withWubi) {
+    static QVector<RecordingSoundPlayer::Call> discarded;
+    SoundPlayerSlot().replace(std::make_unique<RecordingSoundPlayer>(&discarded));
+    InputMethodSlot().replace(std::make_unique<FakeInputMethods>(TestLayouts(withWubi)));
 }

@@ -1,13 +1,18 @@
-// Shared test fixtures: a private program folder, recorded message boxes, fake sound and
-// input-method back-ends.
+// Shared test fixtures: a private program folder, and guards that answer the program's
+// questions to the user and the platform (core/testanswers.h) while they live: message
+// boxes, the clock, sound and input methods. Each guard restores what was there before
+// when it goes out of scope, also when a failed check leaves the test early.
 #pragma once
 
+#include <QDateTime>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
 #include <memory>
 
+#include "core/clock.h"
+#include "core/messages.h"
 #include "services/inputmethod.h"
 #include "services/sound.h"
 
@@ -29,14 +34,26 @@ private:
 };
 
 // Answers every message box instead of showing it, and remembers what was asked.
+// MessageBoxAnswers().setNextAnswer() still answers single boxes first.
 class MessageRecorder {
 public:
     explicit MessageRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok);
-    ~MessageRecorder();
     struct Entry { QMessageBox::Icon icon; QString title; QString text; };
     QVector<Entry> entries;
     QStringList texts() const;
     QMessageBox::StandardButton answer;
+private:
+    TestAnswers<QMessageBox::StandardButton, MessageRequest>::Scope m_scope;
+};
+
+// The program's clock, moved by hand.
+class TestClock {
+public:
+    explicit TestClock(const QDateTime& start = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
+    QDateTime now;
+    void pass(int seconds) { now = now.addSecs(seconds); }
+private:
+    TestAnswers<QDateTime>::Scope m_scope;
 };
 
 // Records what would have been played.
@@ -66,6 +83,27 @@ private:
     QString* m_activated;
 };
 
-// Installs a silent sound player and an input-method list with a Wubi input method, so that
-// windows under test neither play sound nor complain. Call from initTestCase().
+// Plays nothing and records what would have been played.
+class SoundRecorder {
+public:
+    SoundRecorder();
+    QVector<RecordingSoundPlayer::Call> calls;
+private:
+    BackendSlot<SoundPlayer>::Scope m_scope;
+};
+
+// The plain US layout, and a Wubi input method ("wbx", "五笔字型") after it when asked.
+QList<KeyboardLayout> TestLayouts(bool withWubi);
+
+// Gives the program a fixed list of layouts; `activated` learns the one switched to.
+class InputMethodsScope {
+public:
+    explicit InputMethodsScope(QList<KeyboardLayout> layouts, QString* activated = nullptr);
+private:
+    BackendSlot<InputMethodBackend>::Scope m_scope;
+};
+
+// Installs, for the rest of the test program, a silent sound player and an input-method
+// list with a Wubi input method, so that windows under test neither play sound nor
+// complain. Call from initTestCase(); guards above change them for a while.
 void InstallQuietServices(bool withWubi = true);

@@ -13,6 +13,7 @@
 class ServicesTest : public QObject {
     Q_OBJECT
 private slots:
+    void answerScopesRestoreWhatWasBefore();
     void soundSwitches();
     void selectInputMethod_data();
     void selectInputMethod();
@@ -23,10 +24,38 @@ private slots:
     void namesIgnoreCase();
 };
 
+// A guard takes its unused answers with it: nothing leaks into the next question.
+void ServicesTest::answerScopesRestoreWhatWasBefore() {
+    MessageRecorder outer(QMessageBox::No);
+    auto ask = [] { return ShowMessage(nullptr, QMessageBox::Information, "t", "x"); };
+    {
+        const auto inner = ScopedAnswers(MessageBoxAnswers(),
+                                         [](const MessageRequest&) { return QMessageBox::Yes; });
+        MessageBoxAnswers().setNextAnswer(QMessageBox::Retry);
+        QCOMPARE(ask(), QMessageBox::Retry);
+        QCOMPARE(ask(), QMessageBox::Yes);
+        MessageBoxAnswers().setNextAnswer(QMessageBox::Abort);  // never asked for
+    }
+    QCOMPARE(ask(), QMessageBox::No);
+    QCOMPARE(outer.entries.size(), 1);
+
+    QString activated;
+    {
+        InputMethodsScope none(TestLayouts(false));
+        QVERIFY(!SelectInputMethod(QStringLiteral("五笔")));
+        {
+            InputMethodsScope wubi(TestLayouts(true), &activated);
+            QVERIFY(SelectInputMethod(QStringLiteral("五笔")));
+        }
+        QVERIFY(!SelectInputMethod(QStringLiteral("五笔")));
+    }
+    QCOMPARE(activated, QStringLiteral("wbx"));
+}
+
 void ServicesTest::soundSwitches() {
     TestProgramFolder folder(false);
-    QVector<RecordingSoundPlayer::Call> log;
-    SetSoundPlayer(std::make_unique<RecordingSoundPlayer>(&log));
+    SoundRecorder sounds;
+    QVector<RecordingSoundPlayer::Call>& log = sounds.calls;
 
     Settings.SysPara.Music = 1;
     Settings.SysPara.MusicEffect = 1;
@@ -58,7 +87,6 @@ void ServicesTest::soundSwitches() {
     Settings.SysPara.MusicKey = 1;
     PlayKeySound('a', 1);
     QVERIFY(log.isEmpty());
-    SetSoundPlayer(nullptr);
 }
 
 void ServicesTest::selectInputMethod_data() {
@@ -89,13 +117,13 @@ void ServicesTest::selectInputMethod() {
     QFETCH(bool, found);
     QFETCH(QString, activated);
     QString active;
-    SetInputMethodBackend(std::make_unique<FakeInputMethods>(layouts, &active));
+    InputMethodsScope inputMethods(layouts, &active);
     QCOMPARE(SelectInputMethod(text), found);
     QCOMPARE(active, activated);
 }
 
 void ServicesTest::wubiFailureMessage() {
-    SetInputMethodBackend(std::make_unique<FakeInputMethods>(QList<KeyboardLayout>{{"keyboard-us", false, {}}}));
+    InputMethodsScope inputMethods(QList<KeyboardLayout>{{"keyboard-us", false, {}}});
     MessageRecorder messages;
     QVERIFY(!SelectWubiInputMethod(nullptr));
     QCOMPARE(messages.entries.size(), 1);

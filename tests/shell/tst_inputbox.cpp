@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "core/inputbox.h"
+#include "typing.h"
 
 class InputBoxTest : public QObject {
     Q_OBJECT
@@ -29,11 +30,6 @@ struct Recorder {
         QObject::connect(box, &InputBox::SelChange, [this, box] { events << QString("sel:%1").arg(box->selStart()); });
     }
 };
-void commit(InputBox* box, const QString& text) {
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QApplication::sendEvent(box, &e);
-}
 } // namespace
 
 void InputBoxTest::keyEventOrder() {
@@ -81,7 +77,7 @@ void InputBoxTest::inputMethodCommitRaisesChangeOnly() {
     InputBox box;
     Recorder r;
     r.attach(&box);
-    commit(&box, QString("中国"));
+    CommitText(&box, QString("中国"));
     QCOMPARE(r.events, QStringList({"change:中国", "sel:2"}));
     r.events.clear();
     // CJK typed one character at a time as key events.
@@ -181,7 +177,7 @@ void InputBoxTest::readOnlyIgnoresTyping() {
     box.setReadOnly(true);
     QTest::keyClicks(&box, "xy");
     QTest::keyClick(&box, Qt::Key_Backspace);
-    commit(&box, "中");
+    CommitText(&box, "中");
     QCOMPARE(box.text(), QString("ref"));
 }
 

@@ -14,6 +14,9 @@ public:
     int openedCount = 0, closingCount = 0, ticks = 0;
     bool clockStoppedWhenClosing = false;
     using PracticeWindow::startClock;
+    using PracticeWindow::stopClock;
+    using PracticeWindow::pauseClock;
+    using PracticeWindow::resumeClock;
 protected:
     void opened() override { ++openedCount; }
     void closing() override {
@@ -31,6 +34,7 @@ private slots:
     void openedOnceAfterShowClosingOnce();
     void notOpenedWhenClosedBeforeFirstPaint();
     void clockTextAcrossMidnight();
+    void clockLeavesOutPausesAndFreezesWhenStopped();
     void buttonLightsInsideExclusiveBounds();
     void buttonClicksAndPointer();
     void disabledButtonIgnoresMouse();
@@ -65,15 +69,36 @@ void PracticeBaseTest::notOpenedWhenClosedBeforeFirstPaint() {
 }
 
 void PracticeBaseTest::clockTextAcrossMidnight() {
-    QDateTime now(QDate(2026, 12, 14), QTime(23, 59, 50));
-    SetTestClock([&] { return now; });
+    TestClock clock(QDateTime(QDate(2026, 12, 14), QTime(23, 59, 50)));
     ProbeWindow w;
     QCOMPARE(w.elapsedText(), QStringLiteral("00:00"));
     w.startClock();
-    now = now.addSecs(75);
+    clock.pass(75);
     QCOMPARE(w.elapsedSeconds(), 75);
     QCOMPARE(w.elapsedText(), QStringLiteral("01:15"));
-    SetTestClock(nullptr);
+}
+
+void PracticeBaseTest::clockLeavesOutPausesAndFreezesWhenStopped() {
+    TestClock clock;
+    ProbeWindow w;
+    w.resumeClock();  // nothing to resume
+    QVERIFY(!w.clockRunning());
+    w.startClock();
+    clock.pass(30);
+    w.pauseClock();
+    QVERIFY(w.clockPaused() && !w.clockRunning());
+    clock.pass(60);  // the pause does not count
+    QCOMPARE(w.elapsedSeconds(), 30);
+    w.resumeClock();
+    QVERIFY(!w.clockPaused() && w.clockRunning());
+    QCOMPARE(w.clockStart(), clock.now.time());
+    clock.pass(45);
+    QCOMPARE(w.elapsedText(), QStringLiteral("01:15"));
+    w.stopClock();
+    clock.pass(10);
+    QCOMPARE(w.elapsedSeconds(), 75);
+    w.startClock();  // a new start counts from nothing
+    QCOMPARE(w.elapsedSeconds(), 0);
 }
 
 void PracticeBaseTest::buttonLightsInsideExclusiveBounds() {

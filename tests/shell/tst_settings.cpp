@@ -5,6 +5,7 @@
 #include "core/apppaths.h"
 #include "core/inifile.h"
 #include "core/settings.h"
+#include "core/textfile.h"
 #include "testenv.h"
 
 class SettingsTest : public QObject {
@@ -126,13 +127,13 @@ void SettingsTest::writeKeepsOtherLinesAndChineseText() {
 }
 
 void SettingsTest::failedWriteKeepsOldFile() {
-    if (geteuid() == 0)
-        QSKIP("root can write into read-only folders");
     TestProgramFolder folder(false);
     folder.writeFile("zimbrel.ini", "[SysPara]\r\nMusic=1\r\n");
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-    WriteSetting("SysPara", "Music", qint64(0));
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        // The disk fills up while the new file is written.
+        const auto diskFull = ScopedAnswers(WriteFailureAnswers(), [](const QString&) { return true; });
+        WriteSetting("SysPara", "Music", qint64(0));
+    }
     LoadSettings();
     QCOMPARE(Settings.SysPara.Music, qint16(1));
 }

@@ -1,30 +1,19 @@
 // Free input: the count after Open, the clock with pause and stop, typing colour, and
 // saving and opening plain and rich text.
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QtTest>
 
 #include "core/inputbox.h"
+#include "services/choosers.h"
 #include "core/picturebox.h"
 #include "core/textfile.h"
 #include "speedtest/frmfreein.h"
 #include "speedtest/rtf.h"
 #include "speedtest/scoring.h"
 #include "testenv.h"
+#include "typing.h"
 
 namespace {
-
-void type(InputBox* box, const QString& text) {
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-struct FakeClock {
-    QDateTime now{QDate(2024, 3, 1), QTime(9, 0, 0)};
-    FakeClock() { SetTestClock([this] { return now; }); }
-    ~FakeClock() { SetTestClock(nullptr); }
-    void pass(int seconds) { now = now.addSecs(seconds); }
-};
 
 void tick(frmFreeIn& w) { QMetaObject::invokeMethod(w.Timer1, "timeout"); }
 
@@ -34,30 +23,22 @@ class TestFreeIn : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { InstallQuietServices(); }
-    void cleanup();
     void countStartsFromOpenedText();
     void pauseKeepsTimeAndStopRestartsClock();
     void typingColourAndButtons();
     void saveAsPlainOrRichTextAndOpenAgain();
 };
 
-void TestFreeIn::cleanup() {
-    frmFreeIn::SetOpenChooser(nullptr);
-    frmFreeIn::SetSaveChooser(nullptr);
-    frmFreeIn::SetFontChooser(nullptr);
-    frmFreeIn::SetColorChooser(nullptr);
-}
-
 void TestFreeIn::countStartsFromOpenedText() {
     TestProgramFolder folder;
-    FakeClock clock;
+    TestClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 0, 0)));
     QString text;
     for (int i = 0; i < 10; ++i)
         text += QStringLiteral("第%1行的文字共有二十个字符了吗？\n").arg(i, 5, 10, QChar('0'));
     QCOMPARE(CountTypedChars(text), 200);
     folder.writeFile("in.txt", text.toUtf8());
     QString chosen = folder.file("in.txt");
-    frmFreeIn::SetOpenChooser([&](QWidget*) { return chosen; });
+    const auto files = ScopedAnswers(FileChooserAnswers(), [&](const FileQuestion&) { return chosen; });
 
     frmFreeIn w;
     w.show();
@@ -71,7 +52,7 @@ void TestFreeIn::countStartsFromOpenedText() {
     QVERIFY(w.Text2->text().contains(QStringLiteral("\r\n")));  // line ends normalised
 
     w.start();
-    type(w.Text2, QStringLiteral("abcde你好世界！"));
+    TypeText(w.Text2, QStringLiteral("abcde你好世界！"));
     QCOMPARE(w.Label3->text(), QStringLiteral("10"));
     // Deleting into the loaded text makes the count, and the speed, negative (the line end
     // goes with one Backspace).
@@ -92,13 +73,13 @@ void TestFreeIn::countStartsFromOpenedText() {
 
 void TestFreeIn::pauseKeepsTimeAndStopRestartsClock() {
     TestProgramFolder folder;
-    FakeClock clock;
+    TestClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 0, 0)));
     frmFreeIn w;
     w.show();
     QVERIFY(!w.Text2->isEnabled());
     w.start();
     QVERIFY(w.running() && w.Text2->isEnabled());
-    type(w.Text2, "abcdefghij");
+    TypeText(w.Text2, "abcdefghij");
     clock.pass(30);
     tick(w);
     QCOMPARE(w.Label2->text(), QStringLiteral("00:30"));
@@ -141,30 +122,30 @@ void TestFreeIn::typingColourAndButtons() {
     for (int i = 2; i <= 10; ++i)
         QCOMPARE(w.buttonOffered(i), i != 2);
 
-    type(w.Text2, "a");
-    frmFreeIn::SetColorChooser([](const QColor&, QWidget*) { return QColor(0, 128, 0); });
+    TypeText(w.Text2, "a");
+    const TestAnswers<QColor, QColor>::Scope colors(ColorChooserAnswers());
+    ColorChooserAnswers().setNextAnswer(QColor(0, 128, 0));
     w.chooseFontColor();
-    type(w.Text2, "b");
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("汉字"));
-    QApplication::sendEvent(w.Text2, &commit);
+    TypeText(w.Text2, "b");
+    CommitText(w.Text2, QStringLiteral("汉字"));
     QCOMPARE(w.Text2->text(), QStringLiteral("ab汉字"));
     QCOMPARE(w.Text2->colorAt(0), QColor(0, 0, 0));
     for (int i = 1; i < 4; ++i)
         QCOMPARE(w.Text2->colorAt(i), QColor(0, 128, 0));
 
-    frmFreeIn::SetColorChooser([](const QColor&, QWidget*) { return QColor(); });  // cancelled
+    ColorChooserAnswers().setNextAnswer(QColor());  // cancelled
     w.chooseBackColor();
     QCOMPARE(w.Text2->backgroundColor(), QColor(Qt::white));
-    frmFreeIn::SetColorChooser([](const QColor&, QWidget*) { return QColor(255, 255, 200); });
+    ColorChooserAnswers().setNextAnswer(QColor(255, 255, 200));
     w.chooseBackColor();
     QCOMPARE(w.Text2->backgroundColor(), QColor(255, 255, 200));
 
-    frmFreeIn::SetFontChooser([](QFont* f, QWidget*) {
-        f->setFamily(QStringLiteral("DejaVu Sans"));
-        f->setPointSize(20);
-        f->setBold(true);
-        return true;
+    const auto fonts = ScopedAnswers(FontChooserAnswers(), [](const QFont& initial) {
+        QFont f = initial;
+        f.setFamily(QStringLiteral("DejaVu Sans"));
+        f.setPointSize(20);
+        f.setBold(true);
+        return std::optional<QFont>(f);
     });
     w.chooseFont();
     QCOMPARE(w.Text2->fontAt(0).family(), QStringLiteral("DejaVu Sans"));
@@ -177,16 +158,20 @@ void TestFreeIn::saveAsPlainOrRichTextAndOpenAgain() {
     frmFreeIn w;
     w.show();
     w.start();
-    type(w.Text2, "Hi");
+    TypeText(w.Text2, "Hi");
     QTest::keyClick(w.Text2, Qt::Key_Return);
-    frmFreeIn::SetColorChooser([](const QColor&, QWidget*) { return QColor(200, 0, 0); });
+    const TestAnswers<QColor, QColor>::Scope colors(ColorChooserAnswers());
+    ColorChooserAnswers().setNextAnswer(QColor(200, 0, 0));
     w.chooseFontColor();
-    type(w.Text2, QStringLiteral("红字"));
+    TypeText(w.Text2, QStringLiteral("红字"));
     const QString text = QStringLiteral("Hi\r\n红字");
     QCOMPARE(w.Text2->text(), text);
 
     QString target;
-    frmFreeIn::SetSaveChooser([&](QWidget*) { return target; });
+    QString chosen;
+    const auto files = ScopedAnswers(FileChooserAnswers(), [&](const FileQuestion& q) {
+        return q.save ? target : chosen;
+    });
     for (const QString& name : {QStringLiteral("plain.txt"), QStringLiteral("rich.rtf"),
                                 QStringLiteral("noextension"), QStringLiteral("upper.TXT")}) {
         target = folder.file(name);
@@ -204,8 +189,7 @@ void TestFreeIn::saveAsPlainOrRichTextAndOpenAgain() {
 
     // Opening the rich text shows it with its colours; the count starts from it.
     frmFreeIn other;
-    QString chosen = folder.file("rich.rtf");
-    frmFreeIn::SetOpenChooser([&](QWidget*) { return chosen; });
+    chosen = folder.file("rich.rtf");
     other.open();
     QCOMPARE(other.Text2->text(), text);
     QCOMPARE(other.Text2->colorAt(0), QColor(0, 0, 0));

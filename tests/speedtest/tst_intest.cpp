@@ -1,10 +1,11 @@
 // The comparison test windows driven with keys: the internal test over an eight-line sample
 // (line and page moves, Backspace onto the line above, the end into the result), its start
 // failures and layouts, and the external test's start, Ctrl+Enter end and missing Wubi.
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QtTest>
+#include <optional>
 
+#include "services/choosers.h"
 #include "services/inputmethod.h"
 #include "core/apppaths.h"
 #include "core/inputbox.h"
@@ -16,26 +17,9 @@
 #include "speedtest/frmouttest.h"
 #include "speedtest/scoring.h"
 #include "testenv.h"
+#include "typing.h"
 
 namespace {
-
-void type(InputBox* box, const QString& text) {
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void commit(InputBox* box, const QString& text) {
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QApplication::sendEvent(box, &e);
-}
-
-// A clock the test moves by hand.
-struct FakeClock {
-    QDateTime now{QDate(2024, 3, 1), QTime(10, 0, 0)};
-    FakeClock() { SetTestClock([this] { return now; }); }
-    ~FakeClock() { SetTestClock(nullptr); }
-};
 
 const QString kEightLines = QStringLiteral(
     "ab\r\n  cd  \r\n中文\r\nef\r\ngh\r\nij\r\nkl\r\nmn\r\n");
@@ -56,6 +40,9 @@ private slots:
     void externalTestClosesWithoutWubi();
 
 private:
+    std::optional<TestAnswers<QString, FileQuestion>::Scope> m_sampleChooser;
+    std::optional<TestAnswers<void>::Scope> m_ready;
+    std::optional<TestAnswers<void, QWidget*>::Scope> m_result;
     int m_readyShown = 0;
     int m_resultShown = 0;
     TestResultRecord m_shownResult;
@@ -67,25 +54,24 @@ void TestComparisonWindows::initTestCase() { InstallQuietServices(); }
 void TestComparisonWindows::init() {
     m_readyShown = m_resultShown = 0;
     m_chosen.clear();
-    frmIntestBase::SetSampleChooser([this](QWidget*) { return m_chosen; });
-    SetReadyHandler([this] { ++m_readyShown; });
-    SetTestResultHandler([this](QWidget*) {
+    m_sampleChooser.emplace(FileChooserAnswers(), [this](const FileQuestion&) { return m_chosen; });
+    m_ready.emplace(ReadyPromptAnswers(), [this] { ++m_readyShown; });
+    m_result.emplace(TestResultAnswers(), [this](QWidget*) {
         ++m_resultShown;
         m_shownResult = TestResult;
     });
 }
 
 void TestComparisonWindows::cleanup() {
-    frmIntestBase::SetSampleChooser(nullptr);
-    SetReadyHandler(nullptr);
-    SetTestResultHandler(nullptr);
-    InstallQuietServices();
+    m_sampleChooser.reset();
+    m_ready.reset();
+    m_result.reset();
 }
 
 void TestComparisonWindows::internalTestOverTwoPages() {
     TestProgramFolder folder;
     MessageRecorder messages;
-    FakeClock clock;
+    TestClock clock;
     folder.writeFile("Samples/eight.txt", kEightLines.toUtf8());
     m_chosen = folder.file("Samples/eight.txt");
 
@@ -102,16 +88,16 @@ void TestComparisonWindows::internalTestOverTwoPages() {
     QVERIFY(w.Text2[0]->isEnabled() && !w.Text2[1]->isEnabled());
 
     // Line 0 typed right: the input moves to line 1 without Enter.
-    type(w.Text2[0], "a");
+    TypeText(w.Text2[0], "a");
     QTest::keyClick(w.Text2[0], Qt::Key_Return);  // Enter is discarded
     QCOMPARE(w.Text2[0]->text(), QStringLiteral("a"));
-    type(w.Text2[0], "b");
+    TypeText(w.Text2[0], "b");
     QCOMPARE(w.currentLine(), 1);
     QVERIFY(!w.Text2[0]->isEnabled() && w.Text2[1]->isEnabled());
 
     // A wrong character is red and counts as typed only; deleting it lowers only the typed
     // count, deleting a right one lowers both.
-    type(w.Text2[1], "x");
+    TypeText(w.Text2[1], "x");
     QCOMPARE(w.Text2[1]->colorAt(0), QColor(255, 0, 0));
     QCOMPARE(w.counters().typed, qint16(3));
     QCOMPARE(w.counters().correct, qint16(2));
@@ -121,14 +107,14 @@ void TestComparisonWindows::internalTestOverTwoPages() {
     QCOMPARE(w.counters().typed, qint16(2));
     QCOMPARE(w.counters().correct, qint16(2));
     QCOMPARE(w.currentLine(), 1);
-    commit(w.Text2[1], "c");  // an input-method commit right after a Backspace is typing
+    CommitText(w.Text2[1], "c");  // an input-method commit right after a Backspace is typing
     QCOMPARE(w.counters().typed, qint16(3));
-    type(w.Text2[1], "d");
+    TypeText(w.Text2[1], "d");
     QCOMPARE(w.Text2[1]->colorAt(1), QColor(0, 0, 0));
 
     // Chinese, one character at a time; then Backspace on the empty line 3 goes back to
     // line 2 and deletes its last character, and line 2 takes typing again.
-    type(w.Text2[2], QStringLiteral("中文"));
+    TypeText(w.Text2[2], QStringLiteral("中文"));
     QCOMPARE(w.currentLine(), 3);
     QCOMPARE(w.counters().typed, qint16(6));
     QTest::keyClick(w.Text2[3], Qt::Key_Backspace);
@@ -138,22 +124,22 @@ void TestComparisonWindows::internalTestOverTwoPages() {
     QCOMPARE(w.counters().typed, qint16(5));
     QCOMPARE(w.counters().correct, qint16(5));
     QCOMPARE(w.Label3->text(), QStringLiteral("5"));
-    type(w.Text2[2], QStringLiteral("文"));
+    TypeText(w.Text2[2], QStringLiteral("文"));
     QCOMPARE(w.currentLine(), 3);
 
     // An arrow key or a click into the line leaves the caret at the end.
-    type(w.Text2[3], "e");
+    TypeText(w.Text2[3], "e");
     QTest::keyClick(w.Text2[3], Qt::Key_Left);
     QCOMPARE(w.Text2[3]->selStart(), 1);
     QTest::keyClick(w.Text2[3], Qt::Key_Home, Qt::ShiftModifier);
     QCOMPARE(w.Text2[3]->selLength(), 0);
     QCOMPARE(w.Text2[3]->selStart(), 1);
-    type(w.Text2[3], "f");
+    TypeText(w.Text2[3], "f");
     QCOMPARE(w.Text2[3]->text(), QStringLiteral("ef"));
 
     // The sixth line's end turns the page: lines 7 and 8 above four empty pairs.
-    type(w.Text2[4], "gh");
-    type(w.Text2[5], "ij");
+    TypeText(w.Text2[4], "gh");
+    TypeText(w.Text2[5], "ij");
     QCOMPARE(w.currentLine(), 0);
     QCOMPARE(w.Text1[0]->text(), QStringLiteral("kl"));
     QCOMPARE(w.Text1[1]->text(), QStringLiteral("mn"));
@@ -172,13 +158,13 @@ void TestComparisonWindows::internalTestOverTwoPages() {
     QMetaObject::invokeMethod(w.Timer1, "timeout");
     QCOMPARE(w.Label2->text(), QStringLiteral("01:05"));
 
-    type(w.Text2[0], "kX");  // one wrong character
+    TypeText(w.Text2[0], "kX");  // one wrong character
     QCOMPARE(w.currentLine(), 1);
-    type(w.Text2[1], "m");
+    TypeText(w.Text2[1], "m");
     QCOMPARE(m_resultShown, 0);
     // An input method commits two characters with one place left: only the first counts,
     // and the last sample character ends the test.
-    commit(w.Text2[1], QStringLiteral("no"));
+    CommitText(w.Text2[1], QStringLiteral("no"));
     QCOMPARE(w.Text2[1]->text(), QStringLiteral("mn"));
     QCOMPARE(m_resultShown, 1);
     QVERIFY(!w.running());
@@ -281,7 +267,7 @@ void TestComparisonWindows::internalTestLayoutsAndFonts() {
 void TestComparisonWindows::externalTestStartAndCtrlEnter() {
     TestProgramFolder folder;
     MessageRecorder messages;
-    FakeClock clock;
+    TestClock clock;
     frmOutTest w;
     w.show();
     QVERIFY(w.usable());
@@ -293,9 +279,9 @@ void TestComparisonWindows::externalTestStartAndCtrlEnter() {
     QVERIFY(w.running());
     QVERIFY(w.Text2->isEnabled());
     QCOMPARE(w.Picture2->toolTip(), QStringLiteral("结束测试"));
-    type(w.Text2, QStringLiteral("打字ab"));
+    TypeText(w.Text2, QStringLiteral("打字ab"));
     QTest::keyClick(w.Text2, Qt::Key_Return);  // a new line, not counted
-    type(w.Text2, QStringLiteral("cdx"));
+    TypeText(w.Text2, QStringLiteral("cdx"));
     QTest::keyClick(w.Text2, Qt::Key_Backspace);
     QCOMPARE(w.Label3->text(), QStringLiteral("6"));
     QCOMPARE(w.Text2->text(), QStringLiteral("打字ab\r\ncd"));
@@ -319,9 +305,10 @@ void TestComparisonWindows::externalTestStartAndCtrlEnter() {
 
 void TestComparisonWindows::externalTestClosesWithoutWubi() {
     TestProgramFolder folder;
-    InstallQuietServices(false);
+    InputMethodsScope noWubi(TestLayouts(false));
     MessageRecorder messages;
     frmOutTest w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);  // it closes itself; the test owns it
     w.show();
     QVERIFY(messages.entries.isEmpty());  // told once the window is on the screen
     QTRY_COMPARE(messages.texts(), QStringList{QStringLiteral("没有安装五笔输入法！")});

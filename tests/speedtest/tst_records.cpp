@@ -4,7 +4,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
-#include <unistd.h>
 
 #include "core/apppaths.h"
 #include "shell/mainwindow_access.h"
@@ -112,7 +111,7 @@ void TestRecords::storeFailures_data() {
     QTest::newRow("record.mdb is a folder") << "folder";
     QTest::newRow("damaged file") << "damaged";
     QTest::newRow("locked by another program") << "locked";
-    QTest::newRow("read-only folder") << "readonly";
+    QTest::newRow("data folder cannot be made (a file is in its place)") << "readonly";
 }
 
 void TestRecords::storeFailures() {
@@ -120,7 +119,6 @@ void TestRecords::storeFailures() {
     TestProgramFolder folder;
     const QString path = folder.file("record.mdb");
     QString lockName;
-    QTemporaryDir readOnly;
     if (kind == "folder") {
         QDir().mkpath(path);
     } else if (kind == "damaged") {
@@ -133,10 +131,8 @@ void TestRecords::storeFailures() {
         QVERIFY(db.open());
         QVERIFY(QSqlQuery(db).exec("BEGIN EXCLUSIVE"));
     } else if (kind == "readonly") {
-        if (geteuid() == 0)
-            QSKIP("file permissions do not bind the superuser");
-        QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::ExeOwner);
-        SetAppPath(folder.path(), readOnly.path());
+        folder.writeFile("data", "a file where the data folder should be");
+        SetAppPath(folder.path(), folder.file("data"));
     }
 
     RecordsStore store;
@@ -167,8 +163,6 @@ void TestRecords::storeFailures() {
         }
         QSqlDatabase::removeDatabase(lockName);
     }
-    if (kind == "readonly")
-        QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestRecords::viewerTwentyInternalTests() {

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "speedtest/scoring.h"
+#include "testenv.h"
 
 class TestScoring : public QObject {
     Q_OBJECT
@@ -153,10 +154,11 @@ void TestScoring::endOfTest() {
     QFETCH(int, typedCount);
     QFETCH(QString, accuracy);
 
-    SetTestClock([] { return QDateTime(QDate(2024, 3, 9), QTime(0, 0, 31)); });
-    TestResult = TestResultRecord();
-    FillTestResult(start, end, speedCount, typedCount, accuracy);
-    SetTestClock(nullptr);
+    {
+        TestClock clock(QDateTime(QDate(2024, 3, 9), QTime(0, 0, 31)));
+        TestResult = TestResultRecord();
+        FillTestResult(start, end, speedCount, typedCount, accuracy);
+    }
 
     QTEST(TestResult.speedText, "speedText");
     QCOMPARE(TestResult.typedCountText, QString::number(typedCount));
@@ -166,10 +168,11 @@ void TestScoring::endOfTest() {
 }
 
 void TestScoring::clockDropsMilliseconds() {
-    SetTestClock([] { return QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59, 999)); });
-    QCOMPARE(CurrentTime(), QTime(23, 59, 59));
-    QCOMPARE(CurrentDate(), QDate(2023, 12, 31));
-    SetTestClock(nullptr);
+    {
+        TestClock clock(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59, 999)));
+        QCOMPARE(CurrentTime(), QTime(23, 59, 59));
+        QCOMPARE(CurrentDate(), QDate(2023, 12, 31));
+    }
     QVERIFY(qAbs(CurrentTime().secsTo(QTime::currentTime())) <= 1
             || CurrentTime().hour() == 0);
 }

@@ -40,7 +40,6 @@ class TestTestRst : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { InstallQuietServices(); }
-    void cleanup() { SetWindowPrinter(nullptr); }
     void showsTheResult();
     void saveName_data();
     void saveName();
@@ -149,7 +148,10 @@ void TestTestRst::saveFailureKeepsWindowOpen() {
 
     // The result can still be printed, and saved once the store works again.
     QVector<QImage> printed;
-    SetWindowPrinter([&](const QImage& img) { printed << img; return true; });
+    const auto printer = ScopedAnswers(PrinterAnswers(), [&](const QImage& img) {
+        printed << img;
+        return true;
+    });
     QVERIFY(w.print());
     QCOMPARE(printed.size(), 1);
     QVERIFY(w.isVisible());
@@ -166,14 +168,17 @@ void TestTestRst::print() {
     w.show();
 
     QVector<QImage> printed;
-    SetWindowPrinter([&](const QImage& img) { printed << img; return true; });
+    const auto printer = ScopedAnswers(PrinterAnswers(), [&](const QImage& img) {
+        printed << img;
+        return true;
+    });
     QVERIFY(w.print());
     QVERIFY(messages.entries.isEmpty());
     QCOMPARE(printed.size(), 1);
     QCOMPARE(printed[0].size() / printed[0].devicePixelRatio(), QSize(317, 208));
 
     // No printer: the message, and the window goes on.
-    SetWindowPrinter([](const QImage&) { return false; });
+    PrinterAnswers().setNextAnswer(false);
     QVERIFY(!w.print());
     QCOMPARE(messages.texts(), QStringList{"The form can't be printed."});
     QCOMPARE(messages.entries[0].icon, QMessageBox::NoIcon);

@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 #include <random>
 
 #include "core/inputbox.h"
 #include "core/settings.h"
 #include "testenv.h"
+#include "typing.h"
 #include "wubi/frmwbdict.h"
 #include "wubi/frmwubi.h"
 #include "wubicode/wubidata.h"
@@ -40,12 +42,6 @@ private:
     std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
 };
 
-void commit(QWidget* box, const QString& text) {
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QCoreApplication::sendEvent(box, &e);
-}
-
 } // namespace
 
 class TestWubiWindows : public QObject {
@@ -63,8 +59,7 @@ private slots:
         Settings.SysPara.MusicEffect = 1;
         QVERIFY(LoadWubiTables());
         useFixtureLists();
-        m_sounds.clear();
-        SetSoundPlayer(std::make_unique<RecordingSoundPlayer>(&m_sounds));
+        m_sounds.emplace();
         m_activated.clear();
         setInputMethods(true);
         auto random = std::make_unique<ScriptedRandom>();
@@ -75,6 +70,8 @@ private slots:
     void cleanup() {
         m_messages.reset();
         SetWubiDrillRandom(nullptr);
+        m_inputMethods.reset();
+        m_sounds.reset();
         m_folder.reset();
     }
 
@@ -101,7 +98,7 @@ private slots:
                      k == kind ? QColor(0, 0, 0) : QColor(0, 0, 192));
         QCOMPARE(w->zone(), 5);
         QVERIFY(w->findChild<QRadioButton*>("opQu5")->isChecked());
-        QVERIFY(m_sounds.first().path.endsWith("bg2.wav") && m_sounds.first().loop);
+        QVERIFY(m_sounds->calls.first().path.endsWith("bg2.wav") && m_sounds->calls.first().loop);
         delete w;
     }
 
@@ -115,8 +112,8 @@ private slots:
         for (int i = 0; i < 300; ++i) {
             const QString item = w->item();
             QVERIFY(item != QStringLiteral("主"));
-            commit(box, item);
-            QVERIFY(m_sounds.last().path.endsWith("type.wav"));
+            CommitText(box, item);
+            QVERIFY(m_sounds->calls.last().path.endsWith("type.wav"));
         }
         QVERIFY(m_random->reseeds >= 300);  // reseeded before every character
         delete w;
@@ -143,7 +140,7 @@ private slots:
             QCOMPARE(shown.pixelColor(2, 2), cellColor(w->radicalNumber(), key));
             QCOMPARE(shown.pixelColor(33, 33), cellColor(w->radicalNumber(), key));
             QTest::keyClick(box, char('a' + key));
-            QVERIFY(m_sounds.last().path.endsWith("type.wav"));
+            QVERIFY(m_sounds->calls.last().path.endsWith("type.wav"));
         }
         QCOMPARE(keys, QSet<QChar>({'n', 'b', 'v', 'c', 'x'}));
         QCOMPARE(m_random->reseeds, reseeds);  // radicals draw without reseeding
@@ -172,10 +169,10 @@ private slots:
         QCOMPARE(m_activated, QStringLiteral("keyboard-us"));
         InputBox* box = answerBox(w);
         QTest::keyClick(box, 'A');
-        QVERIFY(m_sounds.last().path.endsWith("cw.wav"));
+        QVERIFY(m_sounds->calls.last().path.endsWith("cw.wav"));
         QCOMPARE(w->rhymeIndex(), 0);
         QTest::keyClick(box, 'a');  // the key press first empties the box
-        QVERIFY(m_sounds.last().path.endsWith("type.wav"));
+        QVERIFY(m_sounds->calls.last().path.endsWith("type.wav"));
         QCOMPARE(w->rhymeIndex(), 12);
         QCOMPARE(w->item(), KeyRhymes.at(12));
         delete w;
@@ -206,8 +203,8 @@ private slots:
         frmWubi* w = open();
         QCOMPARE(w->drillKind(), 4);
         InputBox* box = answerBox(w);
-        commit(box, QStringLiteral("错"));
-        QVERIFY(m_sounds.last().path.endsWith("cw.wav"));
+        CommitText(box, QStringLiteral("错"));
+        QVERIFY(m_sounds->calls.last().path.endsWith("cw.wav"));
         QCOMPARE(box->text(), QStringLiteral("错"));
         QTest::mouseClick(label(w, "lblCmd6"), Qt::LeftButton);
         QCOMPARE(w->drillKind(), 6);
@@ -236,17 +233,17 @@ private slots:
         InputBox* box = answerBox(w);
         // A word typed character by character is judged after the first character; the
         // next commit replaces the judged text, as a key stroke would.
-        commit(box, QStringLiteral("中"));
-        QVERIFY(m_sounds.last().path.endsWith("cw.wav"));
-        commit(box, QStringLiteral("国"));
+        CommitText(box, QStringLiteral("中"));
+        QVERIFY(m_sounds->calls.last().path.endsWith("cw.wav"));
+        CommitText(box, QStringLiteral("国"));
         QCOMPARE(box->text(), QStringLiteral("国"));
         // Backspace empties the box and is not judged.
-        const int sounds = m_sounds.size();
+        const int sounds = m_sounds->calls.size();
         QTest::keyClick(box, Qt::Key_Backspace);
         QVERIFY(box->text().isEmpty());
-        QCOMPARE(m_sounds.size(), sounds);
-        commit(box, QStringLiteral("中国"));
-        QVERIFY(m_sounds.last().path.endsWith("type.wav"));
+        QCOMPARE(m_sounds->calls.size(), sounds);
+        CommitText(box, QStringLiteral("中国"));
+        QVERIFY(m_sounds->calls.last().path.endsWith("type.wav"));
         QCOMPARE(box->text(), QStringLiteral("中国"));  // stays until the next key
         QTest::keyClick(box, Qt::Key_Shift);
         QVERIFY(box->text().isEmpty());
@@ -279,10 +276,10 @@ private slots:
             QVERIFY(w->item().isEmpty());
             QVERIFY2(label(w, "text1")->isVisible(), qPrintable(QString::number(kind)));
             QVERIFY(label(w, "text1")->text().contains(QStringLiteral("wb86.dat")));
-            commit(box, QStringLiteral("a"));
-            QVERIFY(m_sounds.last().path.endsWith("cw.wav"));
+            CommitText(box, QStringLiteral("a"));
+            QVERIFY(m_sounds->calls.last().path.endsWith("cw.wav"));
             QTest::keyClick(box, 'a');
-            QVERIFY(m_sounds.last().path.endsWith("cw.wav"));
+            QVERIFY(m_sounds->calls.last().path.endsWith("cw.wav"));
         }
         w->selectDrill(2);
         QCOMPARE(label(w, "Label3")->text(), QStringLiteral("编码："));
@@ -315,6 +312,7 @@ private slots:
         w->setGeometry(host.rect());
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTRY_VERIFY(w->hasOpened());
         QCOMPARE(w->size(), area);
         QVERIFY(w->findChild<QCheckBox*>("chkShow")->isChecked());
 
@@ -491,12 +489,16 @@ private:
     void setInputMethods(bool withWubi) {
         QList<KeyboardLayout> list{{QStringLiteral("keyboard-us"), false, QString()}};
         if (withWubi) list << KeyboardLayout{QStringLiteral("wbx"), true, QStringLiteral("五笔字型")};
-        SetInputMethodBackend(std::make_unique<FakeInputMethods>(list, &m_activated));
+        m_inputMethods.reset();
+        m_inputMethods.emplace(list, &m_activated);
     }
     frmWubi* open() {
         auto* w = new frmWubi;
         w->findChild<PictureBox*>("Picture1")->setPicture(radicalGrid());
         w->show();
+        // The drill starts once the window has been painted.
+        if (!QTest::qWaitFor([w] { return w->hasOpened(); }))
+            qWarning("the Wubi window did not open");
         return w;
     }
     static QLabel* label(QWidget* w, const char* name) { return w->findChild<QLabel*>(name); }
@@ -511,7 +513,8 @@ private:
 
     std::unique_ptr<TestProgramFolder> m_folder;
     std::unique_ptr<MessageRecorder> m_messages;
-    QVector<RecordingSoundPlayer::Call> m_sounds;
+    std::optional<SoundRecorder> m_sounds;
+    std::optional<InputMethodsScope> m_inputMethods;
     QString m_activated;
     ScriptedRandom* m_random = nullptr;
 };

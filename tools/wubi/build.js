@@ -83,8 +83,15 @@ function main() {
             (c) => codes86.get(c), (c) => inGb.has(c)),
         98: lists.level2((c) => wbx.byCode.get(c), (c) => codes98.get(c), (c) => inGb.has(c)),
     };
-    const exclude = new Set([...lists.LEVEL1, ...l2[86], ...l2[98]]);
-    const l34 = lists.level34(hanzi, weightOf, exclude, lists.readings());
+    // Levels 3 and 4 leave out what levels 1 and 2 of the same version drill, and nothing else:
+    // a character that is a short code only in the other version is drilled here.
+    // They rank characters by how often they occur in modern texts.
+    const ranking = src.frequencyRanking(hanzi);
+    const rankOf = new Map(ranking.map((c, i) => [c, i]));
+    const commonness = (c) => -rankOf.get(c);
+    const read = lists.readings();
+    const l34 = {};
+    for (const ver of [86, 98]) l34[ver] = lists.level34(hanzi, commonness, new Set([...lists.LEVEL1, ...l2[ver]]), read);
     const excluded = lists.readExcluded(path.join(__dirname, 'data', 'word-exclude.txt'));
     const out = {};
     for (const ver of [86, 98]) {
@@ -94,14 +101,14 @@ function main() {
         out[ver] = {
             Level1Chars: lists.LEVEL1,
             Level2Chars: l2[ver],
-            Level3Chars: l34.l3,
-            Level4Chars: l34.l4,
+            Level3Chars: l34[ver].l3,
+            Level4Chars: l34[ver].l4,
             TwoCharWords: lists.words(rime.words, 2, size.two, inTable, order, excluded, lists.WORD_OPENINGS[ver].two),
             ThreeCharWords: lists.words(rime.words, 3, size.three, inTable, order, excluded, lists.WORD_OPENINGS[ver].three),
             FourCharWords: lists.words(rime.words, 4, size.four, inTable, order, excluded, lists.WORD_OPENINGS[ver].four),
         };
         say(`${ver} lists: level 2 ${[...l2[ver]].length} (${[...l2[ver]].slice(0, 15).join('')}...), ` +
-            `level 3 ${[...l34.l3].length}, level 4 ${[...l34.l4].length}, words ${size.two}/${size.three}/${size.four}`);
+            `level 3 ${[...l34[ver].l3].length}, level 4 ${[...l34[ver].l4].length}, words ${size.two}/${size.three}/${size.four}`);
     }
     // ---- radical splits and tables ----
     const decomp = splits.loadDecomp();

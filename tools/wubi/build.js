@@ -154,7 +154,7 @@ function main() {
                 if (inLists.has(ch)) unknownListed.push(ch);
                 lines.push(ch + code);
             } else {
-                lines.push(ch + [...code].map((l, i) => l + digits[i]).join(''));
+                lines.push(ch + [...code].map((l, i) => l + (digits[i] === '-' ? '' : digits[i])).join(''));
             }
         }
         writeText(`assets/program/wb${ver}.dat`, lines.join('\r\n') + '\r\n');
@@ -178,6 +178,10 @@ function checkDigits(ver, ch, code, digits, chart) {
     const perKey = new Map();
     for (const { key } of chart.values()) perKey.set(key, (perKey.get(key) || 0) + 1);
     [...code].forEach((l, i) => {
+        if (digits[i] === '-') {
+            if (l !== 'l' || i < 2) throw new Error(`reviewed${ver}.txt: ${ch}: only a filler l may go without a radical`);
+            return;
+        }
         if (Number(digits[i]) >= (perKey.get(l) || 0)) {
             throw new Error(`reviewed${ver}.txt: ${ch} digit ${digits[i]} is past the radicals of key ${l}`);
         }

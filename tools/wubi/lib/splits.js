@@ -342,7 +342,7 @@ class Splitter {
 }
 
 // Hand-reviewed splits: lines "字 code digits" (or "字 code -" for a split that must stay
-// unknown); "#" starts a comment.
+// unknown, with the reason in a comment); "#" starts a comment.
 function readReviewed(files) {
     const m = new Map();
     for (const file of [].concat(files)) {
@@ -351,7 +351,9 @@ function readReviewed(files) {
         const line = raw.replace(/#.*/, '').trim();
         if (!line) return;
         const [ch, code, digits] = line.split(/\s+/);
-        if (!ch || !code || !digits || (digits !== '-' && !/^[0-9]+$/.test(digits))) {
+        // A "-" among digits marks a letter that stands for no radical: the filler LL of the
+        // single-stroke characters (一 ggll).
+        if (!ch || !code || !digits || (digits !== '-' && !/^[0-9-]*[0-9][0-9-]*$/.test(digits))) {
             throw new Error(`${path.basename(file)} line ${i + 1}: expected "character code digits"`);
         }
         if (m.has(ch)) throw new Error(`${path.basename(file)} line ${i + 1}: ${ch} is reviewed twice`);

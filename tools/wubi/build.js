@@ -128,6 +128,8 @@ function main() {
         const inLists = listed(ver);
         const count = { proposed: 0, reviewed: 0, unknown: 0, unknownListed: 0 };
         const unknownListed = [];
+        const known = new Set();
+        const used = new Set(); // "key column" of every cell that a split names
         const lines = [];
         for (const { ch } of hanzi) {
             const code = codes.get(ch);
@@ -155,7 +157,25 @@ function main() {
                 lines.push(ch + code);
             } else {
                 lines.push(ch + [...code].map((l, i) => l + (digits[i] === '-' ? '' : digits[i])).join(''));
+                known.add(ch);
+                [...code].forEach((l, i) => { if (digits[i] !== '-') used.add(l + digits[i]); });
             }
+        }
+        // Coverage: overall and among the most frequent characters of modern texts.
+        const share = (chars) => {
+            const n = chars.filter((c) => known.has(c)).length;
+            return `${n}/${chars.length} (${(100 * n / chars.length).toFixed(1)} %)`;
+        };
+        say(`${ver} splits: overall ${share(hanzi.map((h) => h.ch))}, top 1,500 ${share(ranking.slice(0, 1500))}, ` +
+            `top 3,000 ${share(ranking.slice(0, 3000))}`);
+        const unusedCells = [...chart].filter(([, c]) => !used.has(c.key + c.col))
+            .map(([t, c]) => `${c.key.toUpperCase()}${c.col} ${t}`);
+        say(`${ver} cells used by nothing (${unusedCells.length}): ${unusedCells.join(', ') || 'none'}`);
+        // A character that users type often or that a drill shows must show its radicals.
+        const missing = [...new Set([...ranking.slice(0, 3000), ...inLists])].filter((c) => codes.has(c) && !known.has(c));
+        if (missing.length) {
+            throw new Error(`${ver}: no split for ${missing.length} characters of the practice lists or the ` +
+                `3,000 most frequent: ${missing.join('')}`);
         }
         writeText(`assets/program/wb${ver}.dat`, lines.join('\r\n') + '\r\n');
         say(`wb${ver}.dat: ${lines.length} entries; splits proposed ${count.proposed}, reviewed ${count.reviewed}, ` +

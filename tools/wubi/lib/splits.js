@@ -48,6 +48,8 @@ const VERSION_CUTS = {
         // cell [xing]; the lower part of 象 is 日 (the box with 豕's top horizontal) over 豕
         // without that horizontal ([shi]); 比 is [bi2] and 匕.
         '37313': ['[jitou]'], '37259': ['[xing]'], '37930': ['日', '[shi]'], '比': ['[bi2]', '匕'],
+        // 豸 is 爫 over its lower part, drawn with the nearest cell [shi] (貌 eerq, 豹 eeqy).
+        '豸': ['爫', '[shi]'],
     },
     // 98: the two horizontals crossed by a vertical below 彐 (聿: 建, 律) and below 又 (泽, 释)
     // are the radical 丰; the wide flat box at the bottom of 曾, 替, 沓 and 昌 and on top of 曼
@@ -68,6 +70,10 @@ const VERSION_CUTS = {
         // the top of 祭 is its own cell; 马 as a part is [mati] and its bottom 一 (驻 cgyg); 失 is
         // 丿 and 夫 (铁 qtgy); 旡 is 匚 and 儿, its first two strokes being the open frame.
         '37313': ['[jitou]'], '马': ['[mati]', '一'], '失': ['丿', '夫'],
+        // Pieces the 98 codes spend one letter on that no cell holds, drawn with the nearest cell:
+        // the body of 舟 (船 tuwk) with 冫, 㠯 (官 pnf, 追 tnpd) with 已. 兆 is 儿 and its four
+        // dots [shui] (兆 qii); the left half of 敝 is [bietou] (蔽 aitu).
+        '舟': ['丿', '冫'], '㠯': ['已'], '𠂤': ['丿', '已'], '兆': ['儿', '[shui]'], '㡀': ['[bietou]'],
         '朁': ['兓', '曰'], '曹': ['一', '冂', '廿', '曰'], // 曹: 一 and 曲 (冂 廿, as in 典) over 曰
     },
 };

@@ -157,6 +157,67 @@ private slots:
         QCOMPARE(FormPicture("wubikeys" + v).size(), QSize(625, 225));
     }
 
+    // The keyboard pictures: every radical stays inside its key, and each zone has the colour
+    // that the help document's keyboard figure gives it.
+    void keyboardPictures_data() { tables_data(); }
+    void keyboardPictures() {
+        QFETCH(int, wb86);
+        const QImage keys = FormPicture(wb86 ? "wubikeys86" : "wubikeys98").toImage();
+        QCOMPARE(keys.size(), QSize(625, 225));
+        // Key rectangles as the picture lays them out: three rows of 57 x 58 keys, 61 apart.
+        struct Row { const char* keys; int x, y; };
+        const Row rows[] = {{"qwertyuiop", 6, 36}, {"asdfghjkl", 20, 98}, {"xcvbnm", 95, 160}};
+        auto lum = [](QColor c) { return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue(); };
+        QHash<QChar, QRect> rects;
+        for (const Row& row : rows)
+            for (int i = 0; row.keys[i]; ++i)
+                rects.insert(QChar(row.keys[i]), QRect(row.x + i * 61, row.y, 57, 58));
+        for (auto it = rects.cbegin(); it != rects.cend(); ++it) {
+            const QRect r = it.value();
+            // The ring 1 to 2 pixels inside the border holds no radical ink (the rounded
+            // corners are left out).
+            for (int d = 1; d <= 2; ++d)
+                for (int t = 6; t < 52; ++t) {
+                    const QPoint ring[] = {{r.left() + d, r.top() + t}, {r.right() - d, r.top() + t},
+                                           {r.left() + t, r.top() + d}, {r.left() + t, r.bottom() - d}};
+                    for (const QPoint& pt : ring)
+                        QVERIFY2(lum(keys.pixelColor(pt)) >= 70,
+                                 qPrintable(QString("ink at the edge of key %1 at %2,%3")
+                                                .arg(it.key().toUpper()).arg(pt.x()).arg(pt.y())));
+                }
+        }
+
+        QFile help(QStringLiteral(JIANTU_SOURCE_DIR "/assets/program/typeless.html"));
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(help.readAll());
+        const char16_t* zones[] = {u"横区", u"竖区", u"撇区", u"捺区", u"折区"};
+        const char keyOfZone[] = {'g', 'h', 't', 'y', 'n'};
+        for (int z = 0; z < 5; ++z) {
+            const QRegularExpression legend(QStringLiteral("background:(#[0-9a-fA-F]{6})\"></i>") +
+                                            QString::fromUtf16(zones[z]));
+            const auto m = legend.match(html);
+            QVERIFY2(m.hasMatch(), qPrintable(QString::fromUtf16(zones[z])));
+            const QColor want(m.captured(1));
+            // The mean of the key's light pixels (the radicals and the letter left out).
+            const QRect r = rects.value(QChar(keyOfZone[z])).adjusted(4, 4, -4, -4);
+            double sum[3] = {0, 0, 0};
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor c = keys.pixelColor(x, y);
+                    if (lum(c) < 180) continue;
+                    sum[0] += c.red(); sum[1] += c.green(); sum[2] += c.blue();
+                    ++n;
+                }
+            QVERIFY(n > 200);
+            const QColor got(qRound(sum[0] / n), qRound(sum[1] / n), qRound(sum[2] / n));
+            const int diff = qMax(qAbs(got.red() - want.red()),
+                                  qMax(qAbs(got.green() - want.green()), qAbs(got.blue() - want.blue())));
+            QVERIFY2(diff <= 16, qPrintable(QString("%1: picture %2, help %3")
+                                               .arg(QString::fromUtf16(zones[z]), got.name(), want.name())));
+        }
+    }
+
     void wordShowsItsRadicals_data() { tables_data(); }
     void wordShowsItsRadicals() {
         QFETCH(int, wb86);

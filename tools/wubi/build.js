@@ -129,6 +129,7 @@ function main() {
         const count = { proposed: 0, reviewed: 0, unknown: 0, unknownListed: 0 };
         const unknownListed = [];
         const known = new Set();
+        const byHand = new Set();
         const used = new Set(); // "key column" of every cell that a split names
         const lines = [];
         for (const { ch } of hanzi) {
@@ -142,6 +143,7 @@ function main() {
                     checkDigits(ver, ch, code, rv.digits, chart);
                     digits = rv.digits;
                     count.reviewed++;
+                    byHand.add(ch);
                 }
             } else {
                 const p = splitter.propose(ch, code);
@@ -167,7 +169,8 @@ function main() {
             return `${n}/${chars.length} (${(100 * n / chars.length).toFixed(1)} %)`;
         };
         say(`${ver} splits: overall ${share(hanzi.map((h) => h.ch))}, top 1,500 ${share(ranking.slice(0, 1500))}, ` +
-            `top 3,000 ${share(ranking.slice(0, 3000))}`);
+            `top 3,000 ${share(ranking.slice(0, 3000))}, of these reviewed by hand ` +
+            `${ranking.slice(0, 3000).filter((c) => byHand.has(c)).length}`);
         const unusedCells = [...chart].filter(([, c]) => !used.has(c.key + c.col))
             .map(([t, c]) => `${c.key.toUpperCase()}${c.col} ${t}`);
         say(`${ver} cells used by nothing (${unusedCells.length}): ${unusedCells.join(', ') || 'none'}`);

@@ -27,6 +27,7 @@ struct Drawing {
     QString clipChar;
     QRectF clipRect;                   // percent of the em square
     QList<QPolygonF> strokes;          // percent of the cell
+    QList<bool> light;                 // per stroke: drawn light (held in some characters only)
 };
 
 struct Chart {
@@ -63,15 +64,21 @@ Chart loadChart(const QString& version) {
                 d.clipChar = p[0];
                 d.clipRect = QRectF(p[1].toDouble(), p[2].toDouble(), p[3].toDouble(), p[4].toDouble());
             } else if (how.startsWith("strokes ")) {
-                for (const QString& part : how.mid(8).split('|', Qt::SkipEmptyParts)) {
+                for (QString part : how.mid(8).split('|', Qt::SkipEmptyParts)) {
+                    part = part.trimmed();
+                    const bool light = part.startsWith('~');
+                    if (light)
+                        part = part.mid(1);
                     QPolygonF poly;
                     for (const QString& pt : part.split(' ', Qt::SkipEmptyParts)) {
                         const QStringList xy = pt.split(',');
                         if (xy.size() == 2)
                             poly << QPointF(xy[0].toDouble(), xy[1].toDouble());
                     }
-                    if (poly.size() >= 2)
+                    if (poly.size() >= 2) {
                         d.strokes << poly;
+                        d.light << light;
+                    }
                 }
             }
             chart.drawings.insert(token, d);
@@ -124,10 +131,14 @@ bool drawRadical(QPainter& p, const QRectF& cell, const QString& token, const Ch
         p.setBrush(Qt::NoBrush);
         const QRectF box = cell.adjusted(cell.width() * 0.06, cell.height() * 0.06,
                                          -cell.width() * 0.06, -cell.height() * 0.06);
-        for (const QPolygonF& poly : d.strokes) {
+        QColor faint = ink;
+        faint.setAlpha(90);
+        for (int i = 0; i < d.strokes.size(); ++i) {
             QPolygonF scaled;
-            for (const QPointF& pt : poly)
+            for (const QPointF& pt : d.strokes[i])
                 scaled << QPointF(box.left() + pt.x() * box.width() / 100, box.top() + pt.y() * box.height() / 100);
+            pen.setColor(d.light[i] ? faint : ink);
+            p.setPen(pen);
             p.drawPolyline(scaled);
         }
         p.restore();
@@ -253,16 +264,29 @@ QImage keyboard(const QString& version) {
                        QString::number(pos));
 
             // Radicals: the first (the key's name radical) larger beside the letter row, the
-            // others in a grid of 4 columns below.
+            // others in a grid below it, its cells as large as the space inside the key's
+            // border allows, so that no radical reaches the edge.
             const QStringList& rads = chart.keys[key - 'a'];
             if (rads.isEmpty())
                 continue;
             if (!drawRadical(p, QRectF(r.left() + 21, r.top() + 2, 15, 15), rads[0], chart, QColor(20, 20, 20)))
                 return {};
-            const qreal cs = 12.5;
+            const int others = int(rads.size()) - 1;
+            const QRectF area(r.left() + 4, r.top() + 19, r.width() - 8, r.height() - 23);
+            int cols = 1;
+            qreal pitchCell = 0;
+            for (int c = 1; c <= qMax(1, others); ++c) {
+                const int rowsNeeded = (others + c - 1) / c;
+                const qreal s = qMin<qreal>(qMin(area.width() / c, area.height() / qMax(1, rowsNeeded)), 13.0);
+                if (s >= pitchCell - 0.01) {
+                    pitchCell = s;
+                    cols = c;
+                }
+            }
+            const qreal cs = pitchCell - 0.5;
             for (int k = 1; k < rads.size(); ++k) {
                 const int cell = k - 1;
-                const QRectF c(r.left() + 3 + (cell % 4) * (cs + 0.5), r.top() + 19 + (cell / 4) * (cs + 0.5), cs, cs);
+                const QRectF c(area.left() + (cell % cols) * pitchCell, area.top() + (cell / cols) * pitchCell, cs, cs);
                 if (!drawRadical(p, c, rads[k], chart, QColor(40, 40, 48)))
                     return {};
             }

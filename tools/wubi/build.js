@@ -83,8 +83,15 @@ function main() {
             (c) => codes86.get(c), (c) => inGb.has(c)),
         98: lists.level2((c) => wbx.byCode.get(c), (c) => codes98.get(c), (c) => inGb.has(c)),
     };
-    const exclude = new Set([...lists.LEVEL1, ...l2[86], ...l2[98]]);
-    const l34 = lists.level34(hanzi, weightOf, exclude, lists.readings());
+    // Levels 3 and 4 leave out what levels 1 and 2 of the same version drill, and nothing else:
+    // a character that is a short code only in the other version is drilled here.
+    // They rank characters by how often they occur in modern texts.
+    const ranking = src.frequencyRanking(hanzi);
+    const rankOf = new Map(ranking.map((c, i) => [c, i]));
+    const commonness = (c) => -rankOf.get(c);
+    const read = lists.readings();
+    const l34 = {};
+    for (const ver of [86, 98]) l34[ver] = lists.level34(hanzi, commonness, new Set([...lists.LEVEL1, ...l2[ver]]), read);
     const excluded = lists.readExcluded(path.join(__dirname, 'data', 'word-exclude.txt'));
     const out = {};
     for (const ver of [86, 98]) {
@@ -94,14 +101,14 @@ function main() {
         out[ver] = {
             Level1Chars: lists.LEVEL1,
             Level2Chars: l2[ver],
-            Level3Chars: l34.l3,
-            Level4Chars: l34.l4,
+            Level3Chars: l34[ver].l3,
+            Level4Chars: l34[ver].l4,
             TwoCharWords: lists.words(rime.words, 2, size.two, inTable, order, excluded, lists.WORD_OPENINGS[ver].two),
             ThreeCharWords: lists.words(rime.words, 3, size.three, inTable, order, excluded, lists.WORD_OPENINGS[ver].three),
             FourCharWords: lists.words(rime.words, 4, size.four, inTable, order, excluded, lists.WORD_OPENINGS[ver].four),
         };
         say(`${ver} lists: level 2 ${[...l2[ver]].length} (${[...l2[ver]].slice(0, 15).join('')}...), ` +
-            `level 3 ${[...l34.l3].length}, level 4 ${[...l34.l4].length}, words ${size.two}/${size.three}/${size.four}`);
+            `level 3 ${[...l34[ver].l3].length}, level 4 ${[...l34[ver].l4].length}, words ${size.two}/${size.three}/${size.four}`);
     }
     // ---- radical splits and tables ----
     const decomp = splits.loadDecomp();
@@ -121,6 +128,9 @@ function main() {
         const inLists = listed(ver);
         const count = { proposed: 0, reviewed: 0, unknown: 0, unknownListed: 0 };
         const unknownListed = [];
+        const known = new Set();
+        const byHand = new Set();
+        const used = new Set(); // "key column" of every cell that a split names
         const lines = [];
         for (const { ch } of hanzi) {
             const code = codes.get(ch);
@@ -133,6 +143,7 @@ function main() {
                     checkDigits(ver, ch, code, rv.digits, chart);
                     digits = rv.digits;
                     count.reviewed++;
+                    byHand.add(ch);
                 }
             } else {
                 const p = splitter.propose(ch, code);
@@ -147,8 +158,27 @@ function main() {
                 if (inLists.has(ch)) unknownListed.push(ch);
                 lines.push(ch + code);
             } else {
-                lines.push(ch + [...code].map((l, i) => l + digits[i]).join(''));
+                lines.push(ch + [...code].map((l, i) => l + (digits[i] === '-' ? '' : digits[i])).join(''));
+                known.add(ch);
+                [...code].forEach((l, i) => { if (digits[i] !== '-') used.add(l + digits[i]); });
             }
+        }
+        // Coverage: overall and among the most frequent characters of modern texts.
+        const share = (chars) => {
+            const n = chars.filter((c) => known.has(c)).length;
+            return `${n}/${chars.length} (${(100 * n / chars.length).toFixed(1)} %)`;
+        };
+        say(`${ver} splits: overall ${share(hanzi.map((h) => h.ch))}, top 1,500 ${share(ranking.slice(0, 1500))}, ` +
+            `top 3,000 ${share(ranking.slice(0, 3000))}, of these reviewed by hand ` +
+            `${ranking.slice(0, 3000).filter((c) => byHand.has(c)).length}`);
+        const unusedCells = [...chart].filter(([, c]) => !used.has(c.key + c.col))
+            .map(([t, c]) => `${c.key.toUpperCase()}${c.col} ${t}`);
+        say(`${ver} cells used by nothing (${unusedCells.length}): ${unusedCells.join(', ') || 'none'}`);
+        // A character that users type often or that a drill shows must show its radicals.
+        const missing = [...new Set([...ranking.slice(0, 3000), ...inLists])].filter((c) => codes.has(c) && !known.has(c));
+        if (missing.length) {
+            throw new Error(`${ver}: no split for ${missing.length} characters of the practice lists or the ` +
+                `3,000 most frequent: ${missing.join('')}`);
         }
         writeText(`assets/program/wb${ver}.dat`, lines.join('\r\n') + '\r\n');
         say(`wb${ver}.dat: ${lines.length} entries; splits proposed ${count.proposed}, reviewed ${count.reviewed}, ` +
@@ -171,6 +201,10 @@ function checkDigits(ver, ch, code, digits, chart) {
     const perKey = new Map();
     for (const { key } of chart.values()) perKey.set(key, (perKey.get(key) || 0) + 1);
     [...code].forEach((l, i) => {
+        if (digits[i] === '-') {
+            if (l !== 'l' || i < 2) throw new Error(`reviewed${ver}.txt: ${ch}: only a filler l may go without a radical`);
+            return;
+        }
         if (Number(digits[i]) >= (perKey.get(l) || 0)) {
             throw new Error(`reviewed${ver}.txt: ${ch} digit ${digits[i]} is past the radicals of key ${l}`);
         }

@@ -121,8 +121,7 @@ function readExcluded(file) {
 }
 
 // The opening words, then the most frequent words of n characters whose characters are all in
-// the table and that are neither excluded nor in the opening, in the order of their characters'
-// codes in GB2312 (pinyin order for the common ones).
+// the table and that are neither excluded nor in the opening, most frequent first.
 function words(all, n, count, inTable, order, excluded = new Set(), opening = '') {
     const chars = [...opening];
     if (chars.length % n) throw new Error(`opening "${opening}" is not made of ${n}-character words`);
@@ -135,8 +134,10 @@ function words(all, n, count, inTable, order, excluded = new Set(), opening = ''
     const seen = new Set(open);
     if (seen.size !== open.length) throw new Error(`opening "${opening}" repeats a word`);
     const picked = [];
+    // Equally frequent words keep the order of their characters' codes in GB2312.
+    const key = (t) => [...t].map((c) => String(order.get(c)).padStart(4, '0')).join('');
     const ranked = all.filter((w) => [...w.text].length === n && [...w.text].every(inTable) && !excluded.has(w.text))
-        .sort((a, b) => b.weight - a.weight);
+        .sort((a, b) => b.weight - a.weight || (key(a.text) < key(b.text) ? -1 : key(a.text) > key(b.text) ? 1 : 0));
     for (const w of ranked) {
         if (picked.length === count - open.length) break;
         if (seen.has(w.text)) continue;
@@ -144,8 +145,7 @@ function words(all, n, count, inTable, order, excluded = new Set(), opening = ''
         picked.push(w.text);
     }
     if (picked.length < count - open.length) throw new Error(`only ${picked.length + open.length} words of ${n} characters`);
-    const key = (t) => [...t].map((c) => String(order.get(c)).padStart(4, '0')).join('');
-    return open.join('') + picked.sort((a, b) => (key(a) < key(b) ? -1 : key(a) > key(b) ? 1 : 0)).join('');
+    return open.join('') + picked.join('');
 }
 
 function cString(s) {

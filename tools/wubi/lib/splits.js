@@ -42,7 +42,15 @@ const COMPONENT_CUTS = {
 // 昔 ajf, 黄 amw) 龷 is 廿 itself.
 const VERSION_CUTS = {
     // 86 as 98: the right of 隹 is [zhui] (谁, 推, 崔).
-    86: { '甘': ['卄', '二'], '其': ['卄', '三', '八'], '龷': ['廿'], '38320': ['[zhui]'] },
+    86: {
+        '甘': ['卄', '二'], '其': ['卄', '三', '八'], '龷': ['廿'], '38320': ['[zhui]'],
+        // the top of 祭 (察, 蔡) is its own cell; the lower part of 佥 (检, 脸) is the ⺍-with-一
+        // cell [xing]; the lower part of 象 is 日 (the box with 豕's top horizontal) over 豕
+        // without that horizontal ([shi]); 比 is [bi2] and 匕.
+        '37313': ['[jitou]'], '37259': ['[xing]'], '37930': ['日', '[shi]'], '比': ['[bi2]', '匕'],
+        // 豸 is 爫 over its lower part, drawn with the nearest cell [shi] (貌 eerq, 豹 eeqy).
+        '豸': ['爫', '[shi]'],
+    },
     // 98: the two horizontals crossed by a vertical below 彐 (聿: 建, 律) and below 又 (泽, 释)
     // are the radical 丰; the wide flat box at the bottom of 曾, 替, 沓 and 昌 and on top of 曼
     // is 曰, not 日.
@@ -52,13 +60,20 @@ const VERSION_CUTS = {
         // the left of 那 is 乙 and 丰; the right of 隹 is [zhui] (谁, 摧, 曜); 龙 is 𠂇, 匕, 丶 (匕
         // as in 化); the left of 比 is its own cell [bi2];
         '38068': ['乙', '丰'], '38320': ['[zhui]'], '龙': ['𠂇', '匕', '丶'], '比': ['[bi2]', '匕'],
-        // the left of 即 and 既 is [gen] (郎 and 朗 put 丶 on it); 旡 is 七 and 儿 (既, 概), 尧 is 七,
+        // the left of 即 and 既 is [gen] (郎 and 朗 put 丶 on it); 尧 is 七,
         // 丿, 一 and 儿 (烧, 翘); 屰 is 丷 (for 䒑), 凵 and 丿 (逆, 朔); 万 is 一 and 勹; 耒 is 二 and 木;
         // 鹿 is [lutou] and 比.
-        '37084': ['[gen]'], '37105': ['丶', '[gen]'], '旡': ['七', '儿'], '尧': ['七', '丿', '一', '儿'],
+        '37084': ['[gen]'], '37105': ['丶', '[gen]'], '旡': ['匚', '儿'], '尧': ['七', '丿', '一', '儿'],
         '屰': ['丷', '凵', '丿'], '万': ['一', '勹'], '耒': ['二', '木'], '鹿': ['[lutou]', '比'],
         // 𠂛 (延 thnp) is 𠂉, 丨 and 𠃊.
         '𠂛': ['𠂉', '丨', '𠃊'],
+        // the top of 祭 is its own cell; 马 as a part is [mati] and its bottom 一 (驻 cgyg); 失 is
+        // 丿 and 夫 (铁 qtgy); 旡 is 匚 and 儿, its first two strokes being the open frame.
+        '37313': ['[jitou]'], '马': ['[mati]', '一'], '失': ['丿', '夫'],
+        // Pieces the 98 codes spend one letter on that no cell holds, drawn with the nearest cell:
+        // the body of 舟 (船 tuwk) with 冫, 㠯 (官 pnf, 追 tnpd) with 已. 兆 is 儿 and its four
+        // dots [shui] (兆 qii); the left half of 敝 is [bietou] (蔽 aitu).
+        '舟': ['丿', '冫'], '㠯': ['已'], '𠂤': ['丿', '已'], '兆': ['儿', '[shui]'], '㡀': ['[bietou]'],
         '朁': ['兓', '曰'], '曹': ['一', '冂', '廿', '曰'], // 曹: 一 and 曲 (冂 廿, as in 典) over 曰
     },
 };
@@ -333,7 +348,7 @@ class Splitter {
 }
 
 // Hand-reviewed splits: lines "字 code digits" (or "字 code -" for a split that must stay
-// unknown); "#" starts a comment.
+// unknown, with the reason in a comment); "#" starts a comment.
 function readReviewed(files) {
     const m = new Map();
     for (const file of [].concat(files)) {
@@ -342,7 +357,9 @@ function readReviewed(files) {
         const line = raw.replace(/#.*/, '').trim();
         if (!line) return;
         const [ch, code, digits] = line.split(/\s+/);
-        if (!ch || !code || !digits || (digits !== '-' && !/^[0-9]+$/.test(digits))) {
+        // A "-" among digits marks a letter that stands for no radical: the filler LL of the
+        // single-stroke characters (一 ggll).
+        if (!ch || !code || !digits || (digits !== '-' && !/^[0-9-]*[0-9][0-9-]*$/.test(digits))) {
             throw new Error(`${path.basename(file)} line ${i + 1}: expected "character code digits"`);
         }
         if (m.has(ch)) throw new Error(`${path.basename(file)} line ${i + 1}: ${ch} is reviewed twice`);

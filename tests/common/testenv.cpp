@@ -72,6 +72,7 @@ QStringList MessageRecorder::texts() const {
 void InstallQuietServices(bool withWubi) {
     static QVector<RecordingSoundPlayer::Call> discarded;
     SetSoundPlayer(std::make_unique<RecordingSoundPlayer>(&discarded));
+    SetSpeechEngine(std::make_unique<RecordingSpeech>());
     QList<KeyboardLayout> list{{QStringLiteral("keyboard-us"), false, QString()}};
     if (withWubi)
         list << KeyboardLayout{QStringLiteral("wbx"), true, QStringLiteral("五笔字型")};

@@ -18,7 +18,8 @@ bool LessonFile::open(const QString& path) {
     }
     m_bomSize = m_bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(QByteArrayView(m_bytes).sliced(m_bomSize));
+    const QString decoded = utf8.decode(QByteArrayView(m_bytes).sliced(m_bomSize));
+    Q_UNUSED(decoded);
     m_utf8 = !utf8.hasError();
     m_pos = 0;
     m_open = true;

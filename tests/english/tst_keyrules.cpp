@@ -154,7 +154,7 @@ void KeyRulesTest::lessonTitle_data() {
     QTest::newRow("ll2-") << "ll2-" << "左手 小指 上档键 课程-";
     QTest::newRow("b+3q") << "b+3q" << "双手 附加 下档键 课程q";
     QTest::newRow("upper case hand") << "Lf11" << " 食指 中档键 课程1";
-    QTest::newRow("1112") << "1112" << " 课程2";
+    QTest::newRow("1112") << "1112" << " 中档键 课程2";
     QTest::newRow("short") << "lf" << "左手 食指 课程";
     QTest::newRow("empty") << "" << " 课程";
 }

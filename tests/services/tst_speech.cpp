@@ -66,8 +66,11 @@ private slots:
 };
 
 void SpeechTest::espeakSpeaksAnEnglishWord() {
-    if (!voiceDataInstalled())
+    if (!voiceDataInstalled()) {
+        // Without voice data there is nothing to speak, and the program goes on.
+        QVERIFY(SynthesizeSpeech(QStringLiteral("elephant"), kSpeechRate).isEmpty());
         QSKIP("espeak-ng voice data is not installed");
+    }
     const SpeechAudio slow = SynthesizeSpeech(QStringLiteral("elephant"), kSpeechRate);
     QVERIFY(!slow.isEmpty());
     QCOMPARE(slow.sampleRate, 22050);

@@ -244,15 +244,18 @@ QImage wordDrillBackground() {
     p.setPen(kCaptionInk);
     p.drawText(QRect(236, 9, 44, 24), Qt::AlignCenter, QStringLiteral("单词"));
     p.drawText(QRect(294, 27, 46, 24), Qt::AlignCenter, QStringLiteral("词义"));
-    p.setFont(cjkFont(11));
-    p.setPen(pal::inkSoft);
-    p.drawText(QRect(21, 33, 250, 13), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("照上面的单词输入，回车换下一个"));
+    // An arrow from the word down to the input.
+    p.setPen(QPen(pal::inkSoft, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(252, 36), QPointF(252, 43));
+    p.drawLine(QPointF(248.5, 40), QPointF(252, 43.5));
+    p.drawLine(QPointF(255.5, 40), QPointF(252, 43.5));
     p.restore();
     mainKeyboard(p);
     bottomPanel(p);
-    caption(p, 88, 322, 22, QStringLiteral("时间"));
-    caption(p, 542, 322, 20, QStringLiteral("已练单词个数"));
-    caption(p, 89, 345, 20, QStringLiteral("课程名"));
+    // These labels are as high as their text.
+    caption(p, 88, 322, 17, QStringLiteral("时间"));
+    caption(p, 542, 322, 17, QStringLiteral("已练单词个数"));
+    caption(p, 89, 345, 17, QStringLiteral("课程名"));
     fingerLegend(p, 175, 324);
     p.end();
     return img;

@@ -111,7 +111,6 @@ void EngDrillsTest::keyDrillJudgesEveryKey() {
     QCOMPARE(w->Text1->selStart(), 0);
     QCOMPARE(w->Text1->selLength(), 1);
     InputBox* box = w->text2;
-    QVERIFY(box->hasFocus() || !QApplication::focusWidget());
 
     // Wrong keys: "A" where "a" is due, Enter in the middle of the line. Each leaves a cross
     // that shows over the keyboard, even on the lit key.

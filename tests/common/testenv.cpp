@@ -85,4 +85,5 @@ void InstallQuietServices(bool withWubi) {
     static QVector<RecordingSoundPlayer::Call> discarded;
     SoundPlayerSlot().replace(std::make_unique<RecordingSoundPlayer>(&discarded));
     InputMethodSlot().replace(std::make_unique<FakeInputMethods>(TestLayouts(withWubi)));
+    SpeechEngineSlot().replace(std::make_unique<RecordingSpeech>());
 }

@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "services/inputmethod.h"
 #include "services/sound.h"
+#include "services/speech.h"
 
 // A program folder of the test's own in a temporary directory, made the program's folder
 // for the test's lifetime. Settings are reset to their defaults and loaded from it.
@@ -67,6 +68,17 @@ private:
     QVector<Call>* m_log;
 };
 
+// Records the words it is asked to speak ("word@rate"); with no list it is silent.
+class RecordingSpeech : public SpeechEngine {
+public:
+    explicit RecordingSpeech(QStringList* words = nullptr) : m_words(words) {}
+    void speak(const QString& text, int rate) override {
+        if (m_words) m_words->push_back(text + "@" + QString::number(rate));
+    }
+private:
+    QStringList* m_words;
+};
+
 // A fixed list of layouts; remembers which one was activated.
 class FakeInputMethods : public InputMethodBackend {
 public:
@@ -103,7 +115,7 @@ private:
     BackendSlot<InputMethodBackend>::Scope m_scope;
 };
 
-// Installs, for the rest of the test program, a silent sound player and an input-method
-// list with a Wubi input method, so that windows under test neither play sound nor
-// complain. Call from initTestCase(); guards above change them for a while.
+// Installs, for the rest of the test program, a silent sound player, a silent speech engine
+// and an input-method list with a Wubi input method, so that windows under test neither
+// sound nor complain. Call from initTestCase(); guards above change them for a while.
 void InstallQuietServices(bool withWubi = true);

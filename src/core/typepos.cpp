@@ -1,0 +1,3 @@
+#include "core/typepos.h"
+
+qint16 TypePos = 1;

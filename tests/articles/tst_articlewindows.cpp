@@ -62,6 +62,7 @@ private slots:
     void englishTextWithoutFinalLineBreak();
     void englishBackspace();
     void englishResumeAndClose();
+    void englishReferenceScrollsOncePerLine();
 
 private:
     template <typename W>
@@ -381,7 +382,8 @@ void ArticleWindowsTest::englishBackspace() {
     QCOMPARE(w->typing().position(), 1);
     press(w->Text2, Qt::Key_Backspace);  // back at the start: refused
     QCOMPARE(w->typing().position(), 1);
-    QCOMPARE(w->typing().typed(), 0);
+    QCOMPARE(w->typing().typed(), 1);  // the line break typed before stays counted
+    QCOMPARE(w->typing().correct(), 1);
 }
 
 void ArticleWindowsTest::englishResumeAndClose() {
@@ -410,6 +412,20 @@ void ArticleWindowsTest::englishResumeAndClose() {
     type(third->Text2, "t");
     third->close();
     QCOMPARE(ini(), before);
+}
+
+void ArticleWindowsTest::englishReferenceScrollsOncePerLine() {
+    m_folder->writeFile("english/article/0/1.txt", repeat(QStringLiteral("ab\r\n"), 30).toUtf8());
+    auto w = open<frmEngArt>();
+    for (int line = 0; line < 8; ++line) {
+        type(w->Text2, "ab");
+        press(w->Text2, Qt::Key_Return);
+    }
+    QCOMPARE(w->typing().position(), 33);  // the first character of line 8 (counted from 0)
+    QTRY_COMPARE(w->lastLine(), 8);
+    // The line after the current one is in view.
+    QVERIFY(w->Text1->charRect(36).bottom() <= w->Text1->viewport()->height());
+    QVERIFY(w->Text1->charRect(32).top() >= 0);
 }
 
 QTEST_MAIN(ArticleWindowsTest)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -80,16 +81,27 @@ void key(QWidget* box, int k, const QString& text) {
     QApplication::sendEvent(box, &e);
 }
 
-// Runs one step per character, timing each with the repaint it causes.
-std::vector<double> run(const std::function<void(int)>& step) {
+double threadCpuMicroseconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1000.0;
+}
+
+// Runs one step per character, timing each with the repaint it causes: the time on the
+// clock, and the processor time of this thread (which leaves out the waits for the
+// processor on a busy machine).
+std::vector<double> run(const std::function<void(int)>& step, std::vector<double>* cpu) {
     std::vector<double> times;
     times.reserve(kChars);
+    cpu->reserve(kChars);
     QElapsedTimer t;
     for (int i = 0; i < kChars; ++i) {
+        const double c0 = threadCpuMicroseconds();
         t.start();
         step(i);
         QApplication::processEvents();
         times.push_back(double(t.nsecsElapsed()) / 1000.0);
+        cpu->push_back(threadCpuMicroseconds() - c0);
     }
     return times;
 }
@@ -147,6 +159,7 @@ int main(int argc, char** argv) {
     zh->show();
     QApplication::processEvents();
     const QString reference = zh->lessonText();
+    std::vector<double> zhCpu, enCpu;
     const std::vector<double> zhTimes = run([&](int i) {
         const QChar right = reference.at(i);
         if (i % 97 == 96) {
@@ -154,7 +167,7 @@ int main(int argc, char** argv) {
             key(zh->Text2, Qt::Key_Backspace, QStringLiteral("\b"));
         }
         commit(zh->Text2, QString(i % 13 == 5 ? hanzi.at((i + 1) % hanzi.size()) : right));
-    });
+    }, &zhCpu);
     const int zhTyped = zh->Text2->length();
     zh->close();
     QApplication::processEvents();
@@ -180,14 +193,23 @@ int main(int argc, char** argv) {
         const QString typed = i % 13 == 5 ? QStringLiteral("z") : QString(text.at(at));
         key(en->Text2, Qt::Key_A, typed);
         ++at;
-    });
+    }, &enCpu);
     const int enPosition = en->typing().position();
     en->close();
     QApplication::processEvents();
 
     const Figures z = summarise(zhTimes), e = summarise(enTimes);
+    const Figures zc = summarise(zhCpu), ec = summarise(enCpu);
     std::printf("Chinese window: %d characters in the input at the end\n", zhTyped);
     std::printf("English window: typing position %d at the end\n", enPosition);
+    std::printf("processor time of the thread (us): zh p50/p99 start %.1f/%.1f end %.1f/%.1f, "
+                "en p50/p99 start %.1f/%.1f end %.1f/%.1f\n",
+                zc.p50Start, zc.p99Start, zc.p50End, zc.p99End, ec.p50Start, ec.p99Start, ec.p50End, ec.p99End);
+    if (qEnvironmentVariableIsSet("BENCH_SPIKES"))
+        for (int i = 0; i < kChars; ++i)
+            if (zhTimes[size_t(i)] > 3000 || enTimes[size_t(i)] > 3000)
+                std::fprintf(stderr, "spike %d zh %.0f/%.0f en %.0f/%.0f\n", i, zhTimes[size_t(i)], zhCpu[size_t(i)],
+                             enTimes[size_t(i)], enCpu[size_t(i)]);
     std::printf("chars=%d zh_p50_start_us=%.1f zh_p99_start_us=%.1f zh_p50_end_us=%.1f zh_p99_end_us=%.1f "
                 "en_p50_start_us=%.1f en_p99_start_us=%.1f en_p50_end_us=%.1f en_p99_end_us=%.1f\n",
                 kChars, z.p50Start, z.p99Start, z.p50End, z.p99End, e.p50Start, e.p99Start, e.p50End, e.p99End);

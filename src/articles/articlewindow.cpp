@@ -123,6 +123,7 @@ void ArticleWindow::LoadLesson() {
         Text1->setText(m_lesson.problem);
         Text2->clear();
         Text2->setEnabled(false);
+        showProgress(0);  // no lesson, no progress
     }
     --m_selfEdit;
 }

@@ -53,6 +53,7 @@ private slots:
     void chineseCommitOfFourCharacters();
     void chineseEndOfLessonChoice_data();
     void chineseEndOfLessonChoice();
+    void chineseNextLessonMissing();
     void chineseResumeProgressAndClose();
     void chineseContinueLastOffKeepsStoredPosition();
     void chineseWithoutHighlight();
@@ -218,6 +219,24 @@ void ArticleWindowsTest::chineseEndOfLessonChoice() {
         QCOMPARE(w->Text1->text(), text);
     commit(w->Text2, w->Text1->text().left(1));  // the new lesson compares from its start
     QCOMPARE(w->Text2->colorAt(0), QColor(0, 0, 0));
+}
+
+void ArticleWindowsTest::chineseNextLessonMissing() {
+    m_folder->writeFile("chinese/article/0/13.txt", "大学");
+    Settings.WuBiArt.Lesson = "13";
+    m_answer = 6;
+    const QString before = ini();
+    auto w = open<frmWubiArt>();
+    commit(w->Text2, QStringLiteral("大"));
+    QTRY_VERIFY(!w->Label3->text().isEmpty());
+    commit(w->Text2, QStringLiteral("学"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("课程14"));
+    QVERIFY(w->Text1->text().startsWith(QStringLiteral("找不到课程文件：")));
+    QVERIFY(!w->Text2->isEnabled());
+    QCOMPARE(w->Label3->text(), QString());
+    QCOMPARE(w->barLength(), 0);
+    w->close();
+    QCOMPARE(ini(), before);
 }
 
 void ArticleWindowsTest::chineseResumeProgressAndClose() {

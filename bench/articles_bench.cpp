@@ -211,7 +211,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "spike %d zh %.0f/%.0f en %.0f/%.0f\n", i, zhTimes[size_t(i)], zhCpu[size_t(i)],
                              enTimes[size_t(i)], enCpu[size_t(i)]);
     std::printf("chars=%d zh_p50_start_us=%.1f zh_p99_start_us=%.1f zh_p50_end_us=%.1f zh_p99_end_us=%.1f "
-                "en_p50_start_us=%.1f en_p99_start_us=%.1f en_p50_end_us=%.1f en_p99_end_us=%.1f\n",
-                kChars, z.p50Start, z.p99Start, z.p50End, z.p99End, e.p50Start, e.p99Start, e.p50End, e.p99End);
+                "en_p50_start_us=%.1f en_p99_start_us=%.1f en_p50_end_us=%.1f en_p99_end_us=%.1f "
+                "zh_cpu_p99_start_us=%.1f zh_cpu_p99_end_us=%.1f en_cpu_p99_start_us=%.1f en_cpu_p99_end_us=%.1f\n",
+                kChars, z.p50Start, z.p99Start, z.p50End, z.p99End, e.p50Start, e.p99Start, e.p50End, e.p99End,
+                zc.p99Start, zc.p99End, ec.p99Start, ec.p99End);
     return 0;
 }

@@ -96,12 +96,12 @@ void frmEngArt::onKeyPress(KeyStroke& key) {
             key.swallowed = true;
             return;
         }
-        key.swallowed = !typeCharacter(key.text.at(0));
+        key.swallowed = !typeCharacter();
         return;
     }
 }
 
-bool frmEngArt::typeCharacter(QChar) {
+bool frmEngArt::typeCharacter() {
     const EnglishArticleTyping::Key r = m_typing.character();
     if (m_typing.promptEnter())
         Label4->setText(kPromptEnter);
@@ -207,7 +207,7 @@ void frmEngArt::takeForeignEdit() {
             if (accepted)
                 Text2->appendText(QStringLiteral("\r\n"));
         } else if (c.isPrint() && !c.isSurrogate()) {
-            accepted = typeCharacter(c);
+            accepted = typeCharacter();
             if (accepted)
                 Text2->appendText(QString(c));
         }

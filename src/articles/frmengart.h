@@ -36,8 +36,8 @@ private:
     // Text that reached the input without a key stroke of its own (an input method's
     // commit): each character is taken as if typed; any other edit is undone.
     void takeForeignEdit();
-    // A key of the typed text: true when it went into the input.
-    bool typeCharacter(QChar c);
+    // A character key (Enter) of the typed text: true when it goes into the input.
+    bool typeCharacter();
     bool typeEnter();
     void completeLesson();
     void restartLesson();

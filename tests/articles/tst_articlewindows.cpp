@@ -63,6 +63,7 @@ private slots:
     void englishTextWithoutFinalLineBreak();
     void englishBackspace();
     void englishResumeAndClose();
+    void englishInputMethodCommitTakenAsKeys();
     void englishReferenceScrollsOncePerLine();
 
 private:
@@ -431,6 +432,23 @@ void ArticleWindowsTest::englishResumeAndClose() {
     type(third->Text2, "t");
     third->close();
     QCOMPARE(ini(), before);
+}
+
+// Text that arrives without key strokes (an input method's commit) is typed character by
+// character under the same rules; what the rules refuse does not stay in the input.
+void ArticleWindowsTest::englishInputMethodCommitTakenAsKeys() {
+    auto w = open<frmEngArt>();
+    commit(w->Text2, QStringLiteral("abcx"));  // x where the line ends: refused
+    QCOMPARE(w->Text2->text(), QStringLiteral("abc"));
+    QCOMPARE(w->typing().position(), 4);
+    QCOMPARE(w->typing().typed(), 3);
+    QCOMPARE(w->typing().correct(), 3);
+    commit(w->Text2, QStringLiteral("\rq"));  // Enter, then a wrong letter
+    QCOMPARE(w->Text2->text(), QStringLiteral("abc\r\nq"));
+    QCOMPARE(w->typing().position(), 7);
+    QCOMPARE(w->Text2->colorAt(5), QColor(255, 0, 0));
+    QCOMPARE(w->typing().typed(), 5);
+    QCOMPARE(w->typing().correct(), 4);
 }
 
 void ArticleWindowsTest::englishReferenceScrollsOncePerLine() {

@@ -80,6 +80,8 @@ public:
     // A background band over a range, for the moving highlight of a reference box.
     void setHighlight(int start, int count, const QColor& background = QColor(255, 255, 0));
     void clearHighlight() { setHighlight(0, 0); }
+    int highlightStart() const { return m_highlightStart; }
+    int highlightLength() const { return m_highlightCount; }
 
     // --- behaviour ---
     void setReadOnly(bool readOnly);
@@ -92,6 +94,8 @@ public:
     // The rectangle of a character in viewport coordinates (for tests and tips).
     QRect charRect(int pos) const;
     int lineCount() const { return m_layout.lineCount(); }
+    // The display line (from 0) that holds a position.
+    int lineAt(int pos) const { return m_layout.lineOf(pos); }
     int positionAt(const QPoint& viewportPoint) const;
 
 signals:

@@ -117,7 +117,7 @@ void storeLessonChoice(QString& lessonType, QString& lesson, qint32& curWord, co
 } // namespace
 
 frmConfig::frmConfig(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName("frmConfig");
     setWindowTitle(QStringLiteral("功能设置"));

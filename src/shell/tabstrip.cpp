@@ -1,12 +1,13 @@
 #include "shell/tabstrip.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
-#include <QStyleOptionTab>
-#include <QStyleOptionTabWidgetFrame>
-#include <QStylePainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 TabStrip::TabStrip(int tabsPerRow, QWidget* parent)
     : QWidget(parent), m_perRow(qMax(1, tabsPerRow)), m_pages(new QStackedWidget(this)) {
@@ -65,35 +66,67 @@ void TabStrip::resizeEvent(QResizeEvent*) {
 }
 
 void TabStrip::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
-    QStyleOptionTabWidgetFrame frame;
-    frame.initFrom(this);
-    frame.rect = pageRect();
-    frame.shape = QTabBar::RoundedNorth;
-    p.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
-    // Back rows first, then the current tab's row, the current tab last.
-    QList<int> order;
-    for (int line = 0; line < rows(); ++line)
-        for (int i = 0; i < count(); ++i)
-            if (i != m_current && tabRect(i).y() == line * (tabHeight() - 2))
-                order << i;
-    if (m_current >= 0)
-        order << m_current;
-    for (int i : std::as_const(order)) {
-        QStyleOptionTab tab;
-        tab.initFrom(this);
-        tab.rect = tabRect(i);
-        tab.text = m_captions.at(i);
-        tab.shape = QTabBar::RoundedNorth;
-        tab.position = QStyleOptionTab::Middle;
-        tab.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        if (i == m_current) {
-            tab.state |= QStyle::State_Selected;
-            if (hasFocus())
-                tab.state |= QStyle::State_HasFocus;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPalette& pal = palette();
+    const QColor rim = pal.color(QPalette::Mid);
+    const QColor page = pal.color(QPalette::Window).lighter(106);
+    const QRectF frame = QRectF(pageRect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(rim);
+    p.setBrush(page);
+    p.drawRect(frame);
+    // A tab: rounded at the top, open at the bottom where it meets the page.
+    auto drawTab = [&](int i) {
+        const bool current = i == m_current;
+        QRectF r = QRectF(tabRect(i)).adjusted(0.5, 0.5, -0.5, current ? 1.5 : -0.5);
+        if (!current)
+            r.adjust(1, 2, -1, 0);
+        QPainterPath path;
+        const qreal rad = 4;
+        path.moveTo(r.bottomLeft());
+        path.lineTo(r.left(), r.top() + rad);
+        path.quadTo(r.topLeft(), QPointF(r.left() + rad, r.top()));
+        path.lineTo(r.right() - rad, r.top());
+        path.quadTo(r.topRight(), QPointF(r.right(), r.top() + rad));
+        path.lineTo(r.bottomRight());
+        if (current) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(page);
+            p.drawPath(path);
+            p.setPen(rim);
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(path);  // open path: no line along the bottom
+        } else {
+            QLinearGradient g(r.topLeft(), r.bottomLeft());
+            g.setColorAt(0, pal.color(QPalette::Button).lighter(103));
+            g.setColorAt(1, pal.color(QPalette::Button).darker(108));
+            p.setPen(rim);
+            p.setBrush(g);
+            path.closeSubpath();
+            p.drawPath(path);
         }
-        p.drawControl(QStyle::CE_TabBarTab, tab);
-    }
+        QFont f = font();
+        f.setBold(current);
+        p.setFont(f);
+        p.setPen(pal.color(QPalette::WindowText));
+        p.drawText(r, Qt::AlignCenter, m_captions.at(i));
+        if (current && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = r.toRect().adjusted(4, 3, -4, -3);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    };
+    // Back rows first, the current tab last, so that it lies over the page's edge.
+    QList<int> order;
+    for (int i = 0; i < count(); ++i)
+        if (i != m_current)
+            order << i;
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return tabRect(a).y() < tabRect(b).y(); });
+    for (int i : std::as_const(order))
+        drawTab(i);
+    if (m_current >= 0)
+        drawTab(m_current);
 }
 
 void TabStrip::mousePressEvent(QMouseEvent* e) {

@@ -158,10 +158,12 @@ HotKeyService::Result HotKeyService::setHotKey(int value) {
     m_modifiers = 0;
     if (value == 0)
         return Result::Removed;
-    if (!available())
-        return Result::Unavailable;
     const int code = value & 0xff;
     const int flags = (value >> 8) & 0xff;
+    if (code < 112 && !(flags & (HotKeyFlag::Ctrl | HotKeyFlag::Alt)))
+        return Result::Typing;
+    if (!available())
+        return Result::Unavailable;
     const QList<quint8> codes = m_grabber->keyCodes(KeySymOfVirtualKey(code));
     if (HotKeyText(code, flags).isEmpty() || codes.isEmpty())
         return Result::Taken;  // no key of this keyboard produces it

@@ -59,13 +59,16 @@ quint32 KeySymOfVirtualKey(int keyCode);
 class HotKeyService : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
-    enum class Result { Set, Removed, Taken, Unavailable };
+    // Typing: a letter or digit without Ctrl or Alt, which would take the key from every
+    // program (a typing tutor above all), so it is not grabbed.
+    enum class Result { Set, Removed, Taken, Unavailable, Typing };
 
     explicit HotKeyService(std::unique_ptr<KeyGrabber> grabber);
     ~HotKeyService() override;
 
     // Replaces the hot key by a combination (0 removes it). Taken: another program holds the
-    // key, and no hot key is set; Unavailable: no global keys in this session.
+    // key, and no hot key is set; Unavailable: no global keys in this session; Typing: a key
+    // needed for typing, not grabbed.
     Result setHotKey(int value);
     int hotKey() const { return m_value; }
     bool isGrabbed() const { return !m_grabs.isEmpty(); }

@@ -167,6 +167,11 @@ void ApplyActivationHotKey(int value, QWidget* parent) {
                     QStringLiteral("热键 %1 已被其他程序占用，本程序无法使用它。\n设置已保存，请换一个热键。")
                         .arg(HotKeyText(value & 0xff, (value >> 8) & 0xff)));
         break;
+    case HotKeyService::Result::Typing:
+        ShowMessage(parent, QMessageBox::Warning, QStringLiteral("系统提示"),
+                    QStringLiteral("热键 %1 是打字要用的键，不能用作热键（字母和数字键请与 Ctrl 或 Alt 组合）。\n设置已保存，但此热键不起作用。")
+                        .arg(HotKeyText(value & 0xff, (value >> 8) & 0xff)));
+        break;
     case HotKeyService::Result::Unavailable:
         if (!toldUnavailable) {
             toldUnavailable = true;

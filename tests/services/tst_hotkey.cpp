@@ -57,7 +57,18 @@ private slots:
     void keyHeldElsewhereIsReleasedAndReported();
     void onlyTheGrabbedCombinationActivates();
     void withoutWindowSystemNothingIsGrabbed();
+    void typingKeysAreNotGrabbed();
 };
+
+void HotKeyTest::typingKeysAreNotGrabbed() {
+    auto* x = new RecordingGrabber;
+    HotKeyService service{std::unique_ptr<KeyGrabber>(x)};
+    QCOMPARE(service.setHotKey('A'), HotKeyService::Result::Typing);
+    QCOMPARE(service.setHotKey(256 + '1'), HotKeyService::Result::Typing);  // Shift+1 types "!"
+    QVERIFY(x->calls.isEmpty());
+    QCOMPARE(service.setHotKey(4 * 256 + '1'), HotKeyService::Result::Set);
+    QCOMPARE(service.setHotKey(256 + 122), HotKeyService::Result::Set);  // Shift+F11
+}
 
 void HotKeyTest::hotKeyText_data() {
     QTest::addColumn<int>("value");

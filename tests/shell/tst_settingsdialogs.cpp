@@ -419,9 +419,21 @@ void SettingsDialogsTest::hotKeyTakenOrUnavailableIsTold() {
     QCOMPARE(Settings.SysPara.ActiveKey, qint16(122));  // stored all the same
     QVERIFY(QFile::exists(IniPath));
     QVERIFY(!ActivationHotKey().isGrabbed());
+    SetKeyGrabber(std::make_unique<FakeGrabber>(true));
+    {
+        frmSysSet panel;
+        panel.rtActive->setValue('A');  // a plain letter would take "a" from every program
+        MessageRecorder messages;
+        panel.confirm();
+        QCOMPARE(messages.entries.size(), 1);
+        QVERIFY(messages.texts()[0].contains("Ctrl"));
+        QVERIFY(!ActivationHotKey().isGrabbed());
+        QCOMPARE(Settings.SysPara.ActiveKey, qint16('A'));
+    }
     SetKeyGrabber(std::make_unique<FakeGrabber>(false));
     for (int i = 0; i < 2; ++i) {
         frmSysSet panel;
+        panel.rtActive->setValue(122);
         MessageRecorder messages;
         panel.confirm();
         QCOMPARE(messages.entries.size(), i == 0 ? 1 : 0);  // told once per run

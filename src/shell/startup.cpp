@@ -1,12 +1,14 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include "services/hotkey.h"
 #include "services/picturelib.h"
 #include "shell/frmmain.h"
 #include "core/settings.h"
@@ -24,6 +26,16 @@ void step(F&& f) {
 }
 } // namespace
 
+void BringToFront(QWidget* window) {
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void StartProgram() {
     step([] { LoadSettings(); });
     step([] { LoadWubiTablesOrTell(); });
@@ -38,6 +50,9 @@ void StartProgram() {
         main->setAttribute(Qt::WA_DeleteOnClose);
         main->show();
         QApplication::processEvents();
+        // The activation hot key brings the main window to the front from anywhere.
+        QObject::connect(&ActivationHotKey(), &HotKeyService::activated, main, [main] { BringToFront(main); });
+        ActivationHotKey().setHotKey(Settings.SysPara.ActiveKey);
     });
     step([&] {
         if (sp)

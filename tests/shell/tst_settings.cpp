@@ -12,6 +12,8 @@ class SettingsTest : public QObject {
     Q_OBJECT
 private slots:
     void defaultsWithoutFile();
+    void everyKeyIsReadIntoItsField();
+    void storeSetsFieldAndWritesKey();
     void readingRules_data();
     void readingRules();
     void writeReplacesAppendsAndCreates();
@@ -20,6 +22,14 @@ private slots:
     void damagedFilesStillLoad();
     void gb18030FileIsRead();
 };
+
+// A field of Settings named "Section.Key", as its text.
+static QString fieldText(const QString& field) {
+    for (const SettingKey& k : SettingKeys())
+        if (field == QLatin1String(k.section) + '.' + QLatin1String(k.key))
+            return k.text(Settings);
+    return "?";
+}
 
 void SettingsTest::defaultsWithoutFile() {
     TestProgramFolder folder(false);
@@ -36,6 +46,61 @@ void SettingsTest::defaultsWithoutFile() {
     QCOMPARE(Settings.GameMou.OverTime, qint16(6));
     QCOMPARE(Settings.GameFrog.Lesson, QString("0.txt"));
     QVERIFY(!QFile::exists(IniPath));  // loading never writes
+    for (const SettingKey& k : SettingKeys()) {
+        QString expected = QString::fromUtf8(k.defaultValue);
+        QCOMPARE(k.text(Settings), expected);
+        QCOMPARE(k.text(SettingsRecord()), expected);
+    }
+}
+
+// Each key gets a value of its own in the file: every field must receive its own key's value,
+// so a row of the table pointing at the wrong field shows here.
+void SettingsTest::everyKeyIsReadIntoItsField() {
+    TestProgramFolder folder(false);
+    QByteArray ini;
+    QString lastSection;
+    int n = 0;
+    QHash<QString, QString> expected;
+    QSet<const void*> fields;
+    for (const SettingKey& k : SettingKeys()) {
+        if (lastSection != k.section)
+            ini += "[" + QByteArray(k.section) + "]\r\n";
+        lastSection = k.section;
+        const QString value = k.read == SettingRead::FirstChar ? QString(QChar(u'B' + n % 20)) : QString::number(100 + n);
+        ini += QByteArray(k.key) + "=" + value.toUtf8() + "\r\n";
+        expected.insert(QLatin1String(k.section) + '.' + QLatin1String(k.key), value);
+        const void* field = std::visit([](auto* p) -> const void* { return p; }, k.field(Settings));
+        fields.insert(field);
+        QCOMPARE(FindSettingKey(field), &k);
+        ++n;
+    }
+    QCOMPARE(fields.size(), n);  // no two keys share a field
+    QCOMPARE(expected.size(), n);  // no key is listed twice
+    folder.writeFile("zimbrel.ini", ini);
+    LoadSettings();
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(fieldText(it.key()), it.value());
+}
+
+void SettingsTest::storeSetsFieldAndWritesKey() {
+    TestProgramFolder folder(false);
+    StoreSetting(Settings.GameMou.OverTime, 9);
+    StoreSetting(Settings.EngWord.Lesson, QString("4.txt"));
+    StoreSetting(Settings.Intest.Style, 1, "InTest");
+    QVERIFY(!StoreSettingIfChanged(Settings.EngWord.CurWord, 1));
+    QVERIFY(StoreSettingIfChanged(Settings.EngWord.CurWord, 70000));
+    QCOMPARE(Settings.GameMou.OverTime, qint16(9));
+    QFile f(IniPath);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    QVERIFY(text.contains("[GameMou]\r\nOverTime=9\r\n"));
+    QVERIFY(text.contains("[InTest]\r\nStyle=1\r\n"));
+    QVERIFY(!text.contains("[EngWord]\r\nLesson=4.txt\r\nCurWord=1"));  // unchanged: not written
+    Settings = SettingsRecord();
+    LoadSettings();
+    QCOMPARE(Settings.EngWord.Lesson, QString("4.txt"));
+    QCOMPARE(Settings.EngWord.CurWord, 70000);
+    QCOMPARE(Settings.Intest.Style, qint16(1));
 }
 
 // Each row: file text, then a check expressed as field name and expected text.
@@ -65,21 +130,6 @@ void SettingsTest::readingRules_data() {
     QTest::newRow("first duplicate key wins") << QByteArray("[GameMou]\r\nSpeed=7\r\nSpeed=9\r\n") << "GameMou.Speed" << "7";
     QTest::newRow("first duplicate section wins") << QByteArray("[GameMou]\r\nSpeed=7\r\n[GameMou]\r\nCharNums=3\r\n") << "GameMou.CharNums" << "5";
     QTest::newRow("LF only file") << QByteArray("[SysPara]\nMusic=1\n") << "SysPara.Music" << "1";
-}
-
-static QString fieldText(const QString& field) {
-    const SettingsRecord& s = Settings;
-    if (field == "Intest.Style") return QString::number(s.Intest.Style);
-    if (field == "Intest.CursorTip") return s.Intest.CursorTip;
-    if (field == "Intest.LastUserName") return s.Intest.LastUserName;
-    if (field == "WuBi.Wb86") return QString::number(s.WuBi.Wb86);
-    if (field == "EngWord.StartChar") return s.EngWord.StartChar;
-    if (field == "GameApp.Speed") return QString::number(s.GameApp.Speed);
-    if (field == "GameMou.Speed") return QString::number(s.GameMou.Speed);
-    if (field == "GameMou.CharNums") return QString::number(s.GameMou.CharNums);
-    if (field == "EngArt.CurWord") return QString::number(s.EngArt.CurWord);
-    if (field == "SysPara.Music") return QString::number(s.SysPara.Music);
-    return "?";
 }
 
 void SettingsTest::readingRules() {

@@ -189,18 +189,23 @@ void frmGameMou::drawMole(int i) {
     showCountdown(i);
 }
 
-// The mole with its countdown on its belly: blue, red once it has counted below 4.
+// The mole with its countdown in the top-right corner of its placard: blue, red once it has
+// counted below 4.
 void frmGameMou::showCountdown(int i) {
     const MoleSlot& s = m_game->slot(i);
     QPixmap pm = m_mole[s.hole];
     if (!pm.isNull()) {
         QPainter p(&pm);
-        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF badge(68, 4, 22, 19);
+        p.setPen(QPen(QColor(0x79, 0x55, 0x48), 1));
+        p.setBrush(QColor(255, 255, 255));
+        p.drawRoundedRect(badge, 9, 9);
         QFont f = englishFont(16);
         f.setBold(true);
         p.setFont(f);
         p.setPen(m_game->countdownRed(i) ? QColor(255, 0, 0) : QColor(0, 0, 255));
-        p.drawText(QRect(30, 44, 34, 20), Qt::AlignCenter, QString::number(s.countdown));
+        p.drawText(badge, Qt::AlignCenter, QString::number(s.countdown));
     }
     Pic_char[s.hole]->setPicture(pm);
 }

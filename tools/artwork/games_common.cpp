@@ -127,6 +127,7 @@ void drawApple(QPainter& p, const QRectF& r, const QColor& body) {
     const QRectF fruit(r.left() + w * 0.04, r.top() + h * 0.18, w * 0.92, h * 0.8);
     // Body: two overlapping lobes for the apple shape.
     QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
     shape.addEllipse(QRectF(fruit.left(), fruit.top(), fruit.width() * 0.58, fruit.height()));
     shape.addEllipse(QRectF(fruit.left() + fruit.width() * 0.42, fruit.top(), fruit.width() * 0.58, fruit.height()));
     shape.addEllipse(QRectF(fruit.left() + fruit.width() * 0.1, fruit.top() + fruit.height() * 0.12,

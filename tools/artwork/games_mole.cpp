@@ -4,7 +4,8 @@
 // "mymousenul", the whacked frames "mymousemouse3", "2", "1" and the eaten flowers
 // "mymousehua0" to "mymousehua7".
 //
-// A mole picture (94 x 76) stands in its hole: the lawn draws the empty holes at the places
+// A mole picture (94 x 76) stands in its hole (the window prints its countdown in the
+// placard's top-right corner, x 66 to 92): the lawn draws the empty holes at the places
 // the window uses, the mole's picture covers the hole with the mole popped out of it. The blank
 // mole holds a placard: a cream band (the character is printed at 30, 2) over a brown band
 // (the code letters, in white, on the next line). An eaten flower covers the flower drawn in
@@ -211,37 +212,37 @@ void drawMole(QPainter& p, qreal rise, bool dazed) {
     const QColor fur(0x8D, 0x6E, 0x63), furDeep(0x4E, 0x34, 0x2E), belly(0xD7, 0xCC, 0xC8);
     p.setPen(QPen(furDeep, 1.3));
     p.setBrush(fur);
-    p.drawRoundedRect(QRectF(25, top, 44, 60), 20, 20);
+    p.drawRoundedRect(QRectF(25, top, 44, 60), 18, 18);
     p.setBrush(belly);
-    p.drawEllipse(QRectF(33, top + 22, 28, 30));
+    p.drawEllipse(QRectF(33, top + 27, 28, 30));
     // Eyes.
     p.setPen(Qt::NoPen);
     if (dazed) {
         p.setPen(QPen(pal::ink, 1.6, Qt::SolidLine, Qt::RoundCap));
         for (qreal ex : {39.0, 55.0}) {
-            p.drawLine(QPointF(ex - 3, top + 9), QPointF(ex + 3, top + 15));
-            p.drawLine(QPointF(ex + 3, top + 9), QPointF(ex - 3, top + 15));
+            p.drawLine(QPointF(ex - 3, top + 13), QPointF(ex + 3, top + 19));
+            p.drawLine(QPointF(ex + 3, top + 13), QPointF(ex - 3, top + 19));
         }
     } else {
         p.setBrush(pal::ink);
-        p.drawEllipse(QPointF(39, top + 12), 2.6, 3.2);
-        p.drawEllipse(QPointF(55, top + 12), 2.6, 3.2);
+        p.drawEllipse(QPointF(39, top + 16), 2.6, 3.2);
+        p.drawEllipse(QPointF(55, top + 16), 2.6, 3.2);
         p.setBrush(pal::white);
-        p.drawEllipse(QPointF(39.8, top + 11), 0.9, 0.9);
-        p.drawEllipse(QPointF(55.8, top + 11), 0.9, 0.9);
+        p.drawEllipse(QPointF(39.8, top + 15), 0.9, 0.9);
+        p.drawEllipse(QPointF(55.8, top + 15), 0.9, 0.9);
     }
     // Nose, teeth, cheeks.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xF4, 0x8F, 0xB1));
-    p.drawEllipse(QPointF(47, top + 19), 4.5, 3.5);
+    p.drawEllipse(QPointF(47, top + 22), 4.5, 3.5);
     p.setBrush(pal::white);
     p.setPen(QPen(furDeep, 0.8));
-    p.drawRect(QRectF(44.5, top + 23, 3, 4));
-    p.drawRect(QRectF(47.5, top + 23, 3, 4));
+    p.drawRect(QRectF(44.5, top + 26, 3, 4));
+    p.drawRect(QRectF(47.5, top + 26, 3, 4));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xFF, 0x8A, 0x80, 120));
-    p.drawEllipse(QPointF(33, top + 19), 3.5, 2.5);
-    p.drawEllipse(QPointF(61, top + 19), 3.5, 2.5);
+    p.drawEllipse(QPointF(33, top + 22), 3.5, 2.5);
+    p.drawEllipse(QPointF(61, top + 22), 3.5, 2.5);
     p.setClipping(false);
     // The front lip of the hole over the body.
     p.setPen(Qt::NoPen);
@@ -278,11 +279,11 @@ void drawPlacard(QPainter& p, const QString& letter) {
         p.setBrush(QColor(0xFF, 0xF8, 0xE1));
         p.drawRoundedRect(QRectF(3, 2.5, 88, 22), 4, 4);
     } else {
-        const QRectF r(24, 1, 46, 38);
+        const QRectF r(1, 1, 92, 38);
         p.setPen(QPen(QColor(0x5D, 0x40, 0x37), 1.3));
         p.setBrush(QColor(0xFF, 0xF8, 0xE1));
         p.drawRoundedRect(r, 7, 7);
-        drawCaption(p, r.adjusted(0, 1, 0, 0), Qt::AlignCenter, letter, latinFont(28, true),
+        drawCaption(p, QRectF(20, 2, 46, 37), Qt::AlignCenter, letter, latinFont(28, true),
                     QColor(0x15, 0x65, 0xC0), QColor(0, 0, 0, 40));
     }
     p.restore();
@@ -292,7 +293,7 @@ QImage mole(const QString& letter) {
     QImage img = newImage(kMoleW, kMoleH);
     QPainter p(&img);
     prepare(p);
-    drawMole(p, 34, false);
+    drawMole(p, 39, false);
     drawPlacard(p, letter);
     return img;
 }

@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "games/frmgameapp.h"
 #include "games/frmgamemou.h"
+#include "services/picturelib.h"
 #include "shell/formregistry.h"
 #include "shell/typebox.h"
 #include "testenv.h"
@@ -186,7 +187,7 @@ private slots:
         w.show();
         w.clickStart();
         w.spareTick();
-        for (int t = 0; t < 3; ++t) w.moveTick();
+        for (int t = 0; t < 20; ++t) w.moveTick();
         const QChar a = w.game().slot(0).ch.ch, b = w.game().slot(1).ch.ch;
         QVERIFY(QStringLiteral("吕扩国").contains(a));
         // The blank apple with its code printed on it.
@@ -307,9 +308,9 @@ private slots:
         QVERIFY(!w.Pic_start->isVisible() && !w.Pic_pause->isVisible());  // no game: no pause
         QTest::mouseClick(&w, Qt::LeftButton, {}, start);
         QVERIFY(w.gameRunning());
-        QTest::mouseMove(&w, pause);
+        QTest::mouseMove(&w, pause + QPoint(1, 1));
         QVERIFY(w.Pic_start->isVisible() && w.Pic_pause->isVisible());
-        QTest::mouseClick(&w, Qt::LeftButton, {}, pause);
+        QTest::mouseClick(&w, Qt::LeftButton, {}, pause + QPoint(1, 1));
         QCOMPARE(w.pauseToolTip(), QStringLiteral("继续"));
         QTest::mouseMove(&w, QPoint(300, 200));
         QVERIFY(!w.Pic_pause->isVisible() && w.Pic_start->isVisible());

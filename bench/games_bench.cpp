@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/apppaths.h"
+#include "core/picturebox.h"
 #include "core/random.h"
 #include "core/settings.h"
 #include "games/frmgameapp.h"
@@ -115,8 +116,8 @@ int main(int argc, char** argv) {
     SetAppPath(QDir(QCoreApplication::applicationDirPath() + "/../jiantu").absolutePath(), data.path());
     SetSoundPlayer(std::make_unique<SilentPlayer>());
     SetInputMethodBackend(std::make_unique<PlainLayout>());
-    Settings.GameApp = {0, 100, 9, 1};
-    Settings.GameMou = {0, 100, 9, 1, 6};
+    Settings.GameApp = {0, 100, 9, 99};
+    Settings.GameMou = {0, 100, 9, 99, 6};
 
     const Played apple = play<frmGameApp>(seconds, [](frmGameApp& w) {
         QString seen;

@@ -42,6 +42,8 @@ public:
 
 protected:
     void opened() override;
+    // A game still running when the window closes is dropped; nothing is written.
+    void closing() override { stopGame(); }
     void clockTick() override { spareTick(); }
     void startGame(int minutes) override;
     void setGamePaused(bool paused) override;

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Runs every benchmark program and prints its figures.
+# games_bench plays each game for 60 seconds in real time (GAMES_BENCH_SECONDS to change it).
 set -euo pipefail
 build="${1:-build}"
 for b in "$build"/bench/*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
-  QT_QPA_PLATFORM=offscreen "$b"
+  if [ "$(basename "$b")" = games_bench ]; then
+    QT_QPA_PLATFORM=offscreen "$b" "${GAMES_BENCH_SECONDS:-60}"
+  else
+    QT_QPA_PLATFORM=offscreen "$b"
+  fi
 done

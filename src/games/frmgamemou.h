@@ -1,0 +1,64 @@
+// The whack-a-mole game "打地鼠": moles holding a letter or a Chinese character pop up from
+// ten holes in the lawn, each counting down the seconds it stays. Typing a mole's character
+// whacks it; a mole whose countdown runs out eats a flower, and the eighth eaten flower loses
+// the game. Surviving until the time is up wins. The rules live in MoleGame; this window
+// shows them and drives them from its timers.
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <memory>
+
+#include "games/gamewindow.h"
+#include "games/molegame.h"
+
+class QTimer;
+
+class frmGameMou : public GameWindow {
+    Q_OBJECT
+public:
+    explicit frmGameMou(QWidget* parent = nullptr);
+    ~frmGameMou() override;
+
+    PictureBox* ds2 = nullptr;   // the title picture, until the first start
+    PictureBox* ds3 = nullptr;   // the lawn
+    PictureBox* Pic_char[MoleGame::kHoles] = {};       // the moles, by hole
+    PictureBox* Pic_wolf[MoleGame::kFlowers] = {};     // the eaten flowers
+    QTimer* Timer_mouse[MoleGame::kSlots] = {};        // one countdown per mole slot
+    QTimer* Timer_move = nullptr;    // a new mole
+    QTimer* Timer_spare = nullptr;   // 1000 ms: the clock
+    QTimer* Timer_whack = nullptr;   // the whacked moles' frames
+
+    static const QPoint kHolePlaces[MoleGame::kHoles];
+
+    const MoleGame& game() const { return *m_game; }
+    bool gameRunning() const override { return m_game->running(); }
+
+    // One tick of each timer, for tests and the benchmark.
+    void spareTick();
+    void moveTick();
+    void moleTick(int slot);
+    void whackTick();
+
+protected:
+    void opened() override;
+    // A game still running when the window closes is dropped; nothing is written.
+    void closing() override { stopGame(); }
+    void clockTick() override { spareTick(); }
+    void startGame(int minutes) override;
+    void setGamePaused(bool paused) override;
+    void stopGame() override;
+    void typedChar(QChar ch) override;
+
+private:
+    const QPixmap& picture(const QString& name);
+    void drawMole(int slot);
+    void showCountdown(int slot);
+    void endWhacks();
+    void askAfterGame(const QString& picture);
+
+    std::unique_ptr<MoleGame> m_game;
+    QHash<QString, QPixmap> m_pictures;
+    QPixmap m_mole[MoleGame::kHoles];       // each hole's mole without its countdown
+    int m_whackFrame[MoleGame::kHoles] = {};  // 3, 2, 1 while a whacked mole shows; 0 none
+};

@@ -116,15 +116,15 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     SetAppPath(dir.path(), dir.path());
     LoadSettings();
-    SetSoundPlayer(std::make_unique<SilentPlayer>());
-    SetInputMethodBackend(std::make_unique<FixedInputMethods>());
-    SetTypeBoxHandler([] { return 7; });
+    SoundPlayerSlot().replace(std::make_unique<SilentPlayer>());
+    InputMethodSlot().replace(std::make_unique<FixedInputMethods>());
+    const auto typeBox = ScopedAnswers(TypeBoxAnswers(), [](const TypeBoxQuestion&) { return qint32(7); });
 
     // The real Wubi table, so that the code tip looks characters up as it does for users.
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../jiantu/");
     QFile::copy(program + QStringLiteral("wb86.dat"), dir.filePath(QStringLiteral("wb86.dat")));
     Settings.WuBi.Wb86 = 1;
-    LoadWubiTables(false);
+    LoadWubiTables();
     QString hanzi;
     for (const QString& line : WubiTableText.split(u'\n'))
         if (!line.isEmpty() && hanzi.size() < 1200)

@@ -77,7 +77,7 @@ Played play(double seconds, Visible targets) {
     w.show();
     QApplication::processEvents();
     result.idleTimers = activeTimers(&w);
-    SetTypeBoxHandler([&] {
+    const auto typeBox = ScopedAnswers(TypeBoxAnswers(), [&](const TypeBoxQuestion&) {
         ++result.games;
         return qint32(6);
     });
@@ -98,7 +98,6 @@ Played play(double seconds, Visible targets) {
     result.hits = w.game().hits();
     w.clickStop();
     result.idleTimers += activeTimers(&w);
-    SetTypeBoxHandler(nullptr);
     result.cpuPct = cpu / seconds * 100.0;
     return result;
 }
@@ -114,8 +113,8 @@ int main(int argc, char** argv) {
     // The built program folder beside the bench folder; settings go to a scratch folder.
     QTemporaryDir data;
     SetAppPath(QDir(QCoreApplication::applicationDirPath() + "/../jiantu").absolutePath(), data.path());
-    SetSoundPlayer(std::make_unique<SilentPlayer>());
-    SetInputMethodBackend(std::make_unique<PlainLayout>());
+    SoundPlayerSlot().replace(std::make_unique<SilentPlayer>());
+    InputMethodSlot().replace(std::make_unique<PlainLayout>());
     Settings.GameApp = {0, 100, 9, 99};
     Settings.GameMou = {0, 100, 9, 99, 6};
 

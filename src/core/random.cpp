@@ -21,16 +21,11 @@ std::mt19937_64& programGenerator() {
     return generator;
 }
 
-std::function<double()>& testGenerator() {
-    static std::function<double()> generator;
-    return generator;
-}
-
 } // namespace
 
 double RandomNumber() {
-    if (const auto& f = testGenerator()) {
-        const double r = f();
+    if (RandomAnswers().answering()) {
+        const double r = RandomAnswers().answer();
         // A scripted number outside [0, 1) would put a draw out of range.
         if (!(r >= 0.0)) return 0.0;
         if (r >= 1.0) return std::nextafter(1.0, 0.0);
@@ -46,11 +41,14 @@ int RandomBelow(int n) {
 }
 
 void ReseedRandom() {
-    if (testGenerator()) return;
+    if (RandomAnswers().answering()) return;
     programGenerator().seed(clockSeed());
 }
 
-void SetTestRandom(std::function<double()> generator) { testGenerator() = std::move(generator); }
+TestAnswers<double>& RandomAnswers() {
+    static TestAnswers<double> answers;
+    return answers;
+}
 
 std::function<double()> SeededRandom(std::uint64_t seed) {
     auto generator = std::make_shared<std::mt19937_64>(seed);

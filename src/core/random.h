@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/testanswers.h"
+
 // A random number in [0, 1).
 double RandomNumber();
 // The whole part of n times a random number: 0 to n - 1 (0 when n < 1).
@@ -13,8 +15,7 @@ int RandomBelow(int n);
 // Seeds the program's generator again from the clock. Does nothing to a test generator.
 void ReseedRandom();
 
-// Replaces the generator: the function returns the next number in [0, 1). nullptr restores
-// the program's own generator (seeded from the clock).
-void SetTestRandom(std::function<double()> generator);
-// A reproducible generator for SetTestRandom: the same seed gives the same numbers.
+// Tests give the numbers (core/testanswers.h): each answer is the next number in [0, 1).
+TestAnswers<double>& RandomAnswers();
+// A reproducible generator to answer with: the same seed gives the same numbers.
 std::function<double()> SeededRandom(std::uint64_t seed);

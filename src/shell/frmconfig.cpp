@@ -19,6 +19,7 @@
 #include "shell/formregistry.h"
 #include "shell/tabstrip.h"
 #include "shell/updown.h"
+#include "shell/wubiview.h"
 #include "wubicode/wubidata.h"
 
 JIANTU_REGISTER_FORM("frmConfig", frmConfig);
@@ -406,7 +407,7 @@ bool frmConfig::store() {
     storeFlagIfChanged(s.WuBi.CodeTip, wubiCheck2);
     if ((s.WuBi.Wb86 != 0) != wubiOp86->isChecked()) {
         StoreSetting(s.WuBi.Wb86, wubiOp86->isChecked() ? -1 : 0);
-        LoadWubiTables();
+        LoadWubiTablesOrTell(this);
     }
 
     // Chinese articles.

@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QtTest>
+#include <optional>
 #include <memory>
 
 #include "articles/frmengart.h"
@@ -67,6 +68,7 @@ private slots:
     void englishReferenceScrollsOncePerLine();
 
 private:
+    std::optional<TestAnswers<qint32, TypeBoxQuestion>::Scope> m_typeBox;
     template <typename W>
     std::unique_ptr<W> open() {
         auto w = std::make_unique<W>();
@@ -96,21 +98,21 @@ void ArticleWindowsTest::init() {
     m_folder = std::make_unique<TestProgramFolder>(false);
     m_folder->writeFile("wb86.dat", kTable);
     Settings.WuBi.Wb86 = 1;
-    QVERIFY(LoadWubiTables(false));
+    QVERIFY(LoadWubiTables());
     m_folder->writeFile("chinese/article/0/1.txt", "中国人民\r\n大学\r\n");
     m_folder->writeFile("english/article/0/1.txt", "abc\r\nde\r\n");
     m_sounds.clear();
-    SetSoundPlayer(std::make_unique<RecordingSoundPlayer>(&m_sounds));
+    SoundPlayerSlot().replace(std::make_unique<RecordingSoundPlayer>(&m_sounds));
     m_boxes.clear();
     m_answer = 2;
-    SetTypeBoxHandler([this] {
-        m_boxes.push_back({BoxPicture, BoxResult});
+    m_typeBox.emplace(TypeBoxAnswers(), [this](const TypeBoxQuestion& q) {
+        m_boxes.push_back({q.picture, q.mode});
         return m_answer;
     });
 }
 
 void ArticleWindowsTest::cleanup() {
-    SetTypeBoxHandler(nullptr);
+    m_typeBox.reset();
     m_folder.reset();
 }
 

@@ -1,6 +1,7 @@
 // The rules of the two games, driven tick by tick with the seeded or scripted random numbers.
 #include <QtTest>
 #include <deque>
+#include <optional>
 
 #include "core/random.h"
 #include "games/applegame.h"
@@ -14,15 +15,12 @@ namespace {
 struct ScriptedRandom {
     std::deque<double> script;
     std::function<double()> rest = SeededRandom(11);
-    ScriptedRandom() {
-        SetTestRandom([this] {
-            if (script.empty()) return rest();
-            const double r = script.front();
-            script.pop_front();
-            return r;
-        });
-    }
-    ~ScriptedRandom() { SetTestRandom(nullptr); }
+    TestAnswers<double>::Scope scope{RandomAnswers(), [this] {
+        if (script.empty()) return rest();
+        const double r = script.front();
+        script.pop_front();
+        return r;
+    }};
 };
 
 // Letter k ("A" + k) and column c of a 10-column board as random numbers.
@@ -46,18 +44,18 @@ AppleGame::Move moveUntilEscape(AppleGame& g) {
 class GameRulesTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { SetTestRandom(SeededRandom(5)); }
-    void cleanup() { SetTestRandom(nullptr); }
+    void init() { m_random.emplace(RandomAnswers(), SeededRandom(5)); }
+    void cleanup() { m_random.reset(); }
 
     void randomSeam() {
-        SetTestRandom(SeededRandom(42));
+        m_random.emplace(RandomAnswers(), SeededRandom(42));
         const double a = RandomNumber(), b = RandomNumber();
-        SetTestRandom(SeededRandom(42));
+        m_random.emplace(RandomAnswers(), SeededRandom(42));
         QCOMPARE(RandomNumber(), a);
         QCOMPARE(RandomNumber(), b);
-        SetTestRandom([] { return 1.0; });  // out of range: still a valid draw
+        m_random.emplace(RandomAnswers(), [] { return 1.0; });  // out of range: still a valid draw
         QCOMPARE(RandomBelow(25), 24);
-        SetTestRandom(nullptr);
+        m_random.reset();
         for (int i = 0; i < 1000; ++i) {
             const double r = RandomNumber();
             QVERIFY(r >= 0.0 && r < 1.0);
@@ -353,6 +351,9 @@ private slots:
         QVERIFY(e.spareTick().filled.isEmpty());
         WubiTableText = saved;
     }
+
+private:
+    std::optional<TestAnswers<double>::Scope> m_random;
 };
 
 QTEST_MAIN(GameRulesTest)

@@ -1,6 +1,7 @@
 // The two game windows driven as a user would: the buttons, the keys and commits, the end of
 // a game with the picture message box, and the timers.
 #include <QtTest>
+#include <optional>
 
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -52,15 +53,15 @@ private slots:
         m_messages = std::make_unique<MessageRecorder>();
         m_asked.clear();
         m_answer = 2;
-        SetTypeBoxHandler([this] {
-            m_asked << BoxPicture;
+        m_typeBox.emplace(TypeBoxAnswers(), [this](const TypeBoxQuestion& q) {
+            m_asked << q.picture;
             return m_answer;
         });
-        SetTestRandom(SeededRandom(3));
+        m_random.emplace(RandomAnswers(), SeededRandom(3));
     }
     void cleanup() {
-        SetTypeBoxHandler(nullptr);
-        SetTestRandom(nullptr);
+        m_typeBox.reset();
+        m_random.reset();
         m_messages.reset();
         InstallQuietServices();
         m_folder.reset();
@@ -325,6 +326,8 @@ private:
     std::unique_ptr<MessageRecorder> m_messages;
     QStringList m_asked;
     qint32 m_answer = 2;
+    std::optional<TestAnswers<qint32, TypeBoxQuestion>::Scope> m_typeBox;
+    std::optional<TestAnswers<double>::Scope> m_random;
 };
 
 QTEST_MAIN(GameWindowsTest)

@@ -234,7 +234,7 @@ void SettingsDialogsTest::wubiVersionSwitchReloadsTables() {
     TestProgramFolder folder(false);
     folder.copyFromProgram("wb86.dat");
     folder.copyFromProgram("wb98.dat");
-    QVERIFY(LoadWubiTables(false));
+    QVERIFY(LoadWubiTables());
     QCOMPARE(LoadedWubiVersion(), 86);
     QCOMPARE(TargetForCommand("mnuCh_1").form, QString("frmWubi"));
     {
@@ -325,8 +325,8 @@ void SettingsDialogsTest::sysSetConfirmWritesSevenKeysAndSetsHotKey() {
     SetInstalledFontsSource([] { return QList<InstalledFont>{{"宋体", true}, {"Courier New", false}}; });
     auto* grabber = new FakeGrabber(true);
     SetKeyGrabber(std::unique_ptr<KeyGrabber>(grabber));
-    QVector<RecordingSoundPlayer::Call> sounds;
-    SetSoundPlayer(std::make_unique<RecordingSoundPlayer>(&sounds));
+    SoundRecorder recorder;
+    const QVector<RecordingSoundPlayer::Call>& sounds = recorder.calls;
     {
         frmSysSet panel;
         QCOMPARE(panel.size(), QSize(371, 182));

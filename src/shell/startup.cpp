@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "core/apppaths.h"
+#include "core/messages.h"
 #include "services/picturelib.h"
 #include "shell/frmmain.h"
 #include "core/settings.h"
@@ -28,6 +30,7 @@ void StartProgram() {
     step([] { LoadSettings(); });
     step([] { LoadWubiTablesOrTell(); });
     splash* sp = nullptr;
+    QWidget* shown = nullptr;
     step([&] {
         sp = new splash;
         sp->show();
@@ -38,11 +41,18 @@ void StartProgram() {
         main->setAttribute(Qt::WA_DeleteOnClose);
         main->show();
         QApplication::processEvents();
+        shown = main;
     });
     step([&] {
         if (sp)
             sp->close();
         delete sp;
+    });
+    step([&] {
+        // Settings and records that moved to the per-user folder are told about once.
+        const QString notice = TakeDataFolderNotice();
+        if (!notice.isEmpty())
+            ShowMessage(shown, QMessageBox::Information, QStringLiteral("系统提示"), notice);
     });
 }
 
@@ -50,7 +60,8 @@ int RunProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("jiantu"));
     QApplication::setOrganizationName(QStringLiteral("jiantu"));
-    QApplication::setApplicationDisplayName(QStringLiteral("键途"));
+    // No display name: the platform would append it to every window title.
+    QGuiApplication::setDesktopFileName(QStringLiteral("jiantu"));
     QApplication::setWindowIcon(QIcon(FormPicture("appicon")));
     // Qt's own texts (dialog buttons, file and colour dialogs) in Chinese as well.
     auto* qtTexts = new QTranslator(&app);

@@ -22,8 +22,9 @@ public:
     // Save: an empty (trimmed) name does nothing. A failure of the records store is told to
     // the user and the window stays open; returns whether the result was stored.
     bool save();
-    // Prints an image of the window on the default printer; tells the user when it cannot.
-    // Returns whether it was printed. The window stays open.
+    // Prints an image of the window on the default printer. When it cannot, offers to save
+    // the image as a PDF file instead, and tells the user it cannot be printed when that is
+    // declined. Returns whether it was printed. The window stays open.
     bool print();
     void closeWithoutSaving();
 
@@ -46,6 +47,7 @@ private:
     void showButtonsFor(const QPoint& p);
     PictureBox* button(int i) const;
     void press(int i);
+    bool offerPdf(const QImage& image);
 };
 
 // Printing an image of a window. The default sends it to the system's default printer and
@@ -54,6 +56,13 @@ private:
 using WindowPrinter = std::function<bool(const QImage& image)>;
 void SetWindowPrinter(WindowPrinter printer);
 bool PrintWindowImage(const QImage& image);
+
+// Where the image goes when the user saves it as a PDF file instead: the default asks with a
+// save dialog. Tests answer with a file name (empty: cancelled); nullptr restores the dialog.
+using PdfFileChooser = std::function<QString(QWidget* parent)>;
+void SetPdfFileChooser(PdfFileChooser chooser);
+// Writes the image on an A4 page at its size on screen; returns whether the file was written.
+bool WriteWindowPdf(const QImage& image, const QString& path);
 
 // Shows the result window modal for TestResult, centred on the main window; returns when
 // it closes. The test windows call this at the end of a test.

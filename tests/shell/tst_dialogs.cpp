@@ -131,7 +131,8 @@ void DialogsTest::missingLibraryBoxStandsOverTheProgram() {
     });
     { ready r; }  // reads its picture while it is being built, before it is shown
     SetMessageHandler(nullptr);
-    QCOMPARE(parents, QList<QWidget*>{&main});
+    QCOMPARE(parents.size(), 1);
+    QVERIFY(parents[0] == &main);
 }
 
 void DialogsTest::aboutGrowsAndShrinks() {

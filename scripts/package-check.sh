@@ -55,6 +55,7 @@ out=$(cd / && JIANTU_EXIT_WHEN_SHOWN=1 QT_QPA_PLATFORM=offscreen timeout 60 "$r/
     fail "the installed program did not reach its main window (exit $?): $out"
 echo "$out"
 grep -qx 'title=\[键途2006  \]' <<<"$out" || fail "main window title"
+grep -qx 'displayname=jiantu' <<<"$out" || fail "a display name is appended to every title"
 grep -qx "program=$r/usr/share/jiantu" <<<"$out" || fail "program folder not the installed one"
 grep -qx "data=$XDG_DATA_HOME/jiantu/jiantu" <<<"$out" || fail "data folder not the per-user one"
 

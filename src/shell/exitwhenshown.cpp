@@ -43,8 +43,12 @@ void watchStartUp() {
         if (!main)
             return;
         timer->stop();
-        std::printf("title=[%s]\nprogram=%s\ndata=%s\n", qPrintable(main->windowTitle()),
-                    qPrintable(AppPath()), qPrintable(DataPath()));
+        // The window system shows the title followed by the application's display name
+        // when one is set (it is the application name otherwise).
+        std::printf("title=[%s]\ndisplayname=%s\nprogram=%s\ndata=%s\n",
+                    qPrintable(main->windowTitle()),
+                    qPrintable(QGuiApplication::applicationDisplayName()), qPrintable(AppPath()),
+                    qPrintable(DataPath()));
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });

@@ -75,11 +75,11 @@ QString adoptUserFolder(const QString& programFolder, const QString& user, bool 
     if (!tellSwitch || (!firstTime && copied.isEmpty() && failed.isEmpty()))
         return QString();
 
-    QString text = QStringLiteral("程序文件夹“%1”不能写入。").arg(QDir::toNativeSeparators(programFolder));
-    if (!copied.isEmpty())
-        text += QStringLiteral("原来的%1 已复制到“%2”，").arg(copied.join(QStringLiteral(" 和")),
-                                                            QDir::toNativeSeparators(user));
-    text += QStringLiteral("从现在起，设置和打字成绩都保存在“%1”文件夹中。").arg(QDir::toNativeSeparators(user));
+    QString text = QStringLiteral("程序文件夹“%1”不能写入。从现在起，设置和打字成绩都保存在“%2”文件夹中")
+                       .arg(QDir::toNativeSeparators(programFolder), QDir::toNativeSeparators(user));
+    text += copied.isEmpty()
+        ? QStringLiteral("。")
+        : QStringLiteral("，原来的%1 已复制过去。").arg(copied.join(QStringLiteral(" 和")));
     if (!failed.isEmpty())
         text += QStringLiteral("\n注意：%1 未能复制，下次启动时再试。").arg(failed.join(QStringLiteral(" 和")));
     return text;

@@ -75,12 +75,33 @@ ResourceFile& forms() {
     return f;
 }
 
+// Windows read the library while they are being built, before they are shown; a box over
+// such a window would stand at the top left of the screen. It goes over the nearest shown
+// window instead (the main window, as a rule).
+QWidget* shownWindow(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (p->window()->isVisible())
+            return p->window();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (QWidget* top : tops)
+        if (top->isVisible() && top->objectName() == QLatin1String("frmMain"))
+            return top;
+    for (QWidget* top : tops)
+        if (top->isVisible() && top->windowType() != Qt::Popup && top->windowType() != Qt::ToolTip)
+            return top;
+    return nullptr;
+}
+
 void reportMissingLibrary(QWidget* parent) {
+    parent = shownWindow(parent);
     ShowMessage(parent, QMessageBox::Critical, QStringLiteral("错误信息"),
                 QStringLiteral("mybmp.dll文件不存在！"));
 }
 
 void reportUnreadableLibrary(QWidget* parent) {
+    parent = shownWindow(parent);
     ShowMessage(parent, QMessageBox::Critical, QStringLiteral("错误报告"),
                 QStringLiteral("图片库 mybmp.dll 无法读取，文件可能已损坏。"));
 }

@@ -13,6 +13,7 @@
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
+constexpr int kWidth = 392;  // as laid out: the width of its picture
 constexpr int kHeight = 180;
 } // namespace
 
@@ -67,8 +68,13 @@ void frmAbout::openStep() {
     m_leftTwips -= 250;
     m_widthTwips += 500;
     applyGeometry();
-    if (m_widthTwips > 366 * kTwipsPerPixel)
+    if (m_widthTwips > 366 * kTwipsPerPixel) {
         Timer2->stop();
+        // The last step shows the whole picture, right border included, still centred.
+        m_leftTwips -= (kWidth * kTwipsPerPixel - m_widthTwips) / 2;
+        m_widthTwips = kWidth * kTwipsPerPixel;
+        applyGeometry();
+    }
 }
 
 void frmAbout::closeStep() {

@@ -9,6 +9,8 @@
 #include <QTranslator>
 
 #include "services/hotkey.h"
+#include "core/apppaths.h"
+#include "core/messages.h"
 #include "services/picturelib.h"
 #include "shell/frmmain.h"
 #include "core/settings.h"
@@ -40,6 +42,7 @@ void StartProgram() {
     step([] { LoadSettings(); });
     step([] { LoadWubiTablesOrTell(); });
     splash* sp = nullptr;
+    QWidget* shown = nullptr;
     step([&] {
         sp = new splash;
         sp->show();
@@ -53,11 +56,18 @@ void StartProgram() {
         // The activation hot key brings the main window to the front from anywhere.
         QObject::connect(&ActivationHotKey(), &HotKeyService::activated, main, [main] { BringToFront(main); });
         ActivationHotKey().setHotKey(Settings.SysPara.ActiveKey);
+        shown = main;
     });
     step([&] {
         if (sp)
             sp->close();
         delete sp;
+    });
+    step([&] {
+        // Settings and records that moved to the per-user folder are told about once.
+        const QString notice = TakeDataFolderNotice();
+        if (!notice.isEmpty())
+            ShowMessage(shown, QMessageBox::Information, QStringLiteral("系统提示"), notice);
     });
 }
 
@@ -65,7 +75,8 @@ int RunProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("jiantu"));
     QApplication::setOrganizationName(QStringLiteral("jiantu"));
-    QApplication::setApplicationDisplayName(QStringLiteral("键途"));
+    // No display name: the platform would append it to every window title.
+    QGuiApplication::setDesktopFileName(QStringLiteral("jiantu"));
     QApplication::setWindowIcon(QIcon(FormPicture("appicon")));
     // Qt's own texts (dialog buttons, file and colour dialogs) in Chinese as well.
     auto* qtTexts = new QTranslator(&app);

@@ -1,6 +1,12 @@
 #include "speedtest/testrst.h"
 
+#include "services/choosers.h"
+
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -71,6 +77,22 @@ bool printOnDefaultPrinter(const QImage& image) {
 TestAnswers<bool, QImage>& PrinterAnswers() {
     static TestAnswers<bool, QImage> answers;
     return answers;
+}
+
+bool WriteWindowPdf(const QImage& image, const QString& path) {
+    if (image.isNull())
+        return false;
+    QPdfWriter pdf(path);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    pdf.setTitle(QStringLiteral("测试成绩"));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    const QSizeF onScreen = QSizeF(image.size()) / image.devicePixelRatio();
+    const double scale = pdf.resolution() / 96.0;
+    painter.drawImage(QRectF(QPointF(0, 0), onScreen * scale), image);
+    return painter.end();
 }
 
 bool PrintWindowImage(const QImage& image) {
@@ -198,11 +220,31 @@ bool TestRst::print() {
     const QImage image = grab().toImage();
     Picture2->show();
     const bool printed = PrintWindowImage(image);
-    if (!printed)
+    if (!printed && !offerPdf(image))
         ShowMessage(this, QMessageBox::NoIcon, QStringLiteral("系统提示"),
                     QStringLiteral("The form can't be printed."), QMessageBox::Ok);
     PaintBoxBitmap(Picture2, QStringLiteral("freef3"));
     return printed;
+}
+
+// Returns false when the user declines, so that the window says it cannot be printed.
+bool TestRst::offerPdf(const QImage& image) {
+    if (ShowMessage(this, QMessageBox::Question, QStringLiteral("系统提示"),
+                    QStringLiteral("测试结果无法打印（可能没有安装打印机）。\n要把它保存为 PDF 文件吗？"),
+                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    QString path = ChooseSaveFile(this, QStringLiteral("测试结果保存为"),
+                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                      + QStringLiteral("/测试成绩.pdf"),
+                                  QStringLiteral("PDF 文件 (*.pdf)"));
+    if (path.trimmed().isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    if (!WriteWindowPdf(image, path))
+        ShowMessage(this, QMessageBox::Critical, QStringLiteral("错误提示"),
+                    QStringLiteral("PDF 文件保存失败，请检查文件名和保存位置！"));
+    return true;
 }
 
 void TestRst::closeWithoutSaving() {

@@ -24,8 +24,9 @@ public:
     // Save: an empty (trimmed) name does nothing. A failure of the records store is told to
     // the user and the window stays open; returns whether the result was stored.
     bool save();
-    // Prints an image of the window on the default printer; tells the user when it cannot.
-    // Returns whether it was printed. The window stays open.
+    // Prints an image of the window on the default printer. When it cannot, offers to save
+    // the image as a PDF file instead, and tells the user it cannot be printed when that is
+    // declined. Returns whether it was printed. The window stays open.
     bool print();
     void closeWithoutSaving();
 
@@ -43,6 +44,7 @@ protected:
 
 private:
     void press(int i);
+    bool offerPdf(const QImage& image);
 
     DrawnButton* m_buttons[3] = {};
 };
@@ -52,6 +54,9 @@ private:
 bool PrintWindowImage(const QImage& image);
 // Tests print instead of the printer (core/testanswers.h): the answer is whether it printed.
 TestAnswers<bool, QImage>& PrinterAnswers();
+
+// Writes the image on an A4 page at its size on screen; returns whether the file was written.
+bool WriteWindowPdf(const QImage& image, const QString& path);
 
 // Shows the result window modal for TestResult, centred on the main window; returns when
 // it closes. The test windows call this at the end of a test.

@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "core/messages.h"
 #include "shell/frmabout.h"
 #include "shell/ready.h"
 #include "shell/typebox.h"
@@ -16,6 +17,7 @@ private slots:
     void twoButtonModeIgnoresMiddle();
     void readyClosesOnEnterOnly();
     void withoutLibraryStillAnswers();
+    void missingLibraryBoxStandsOverTheProgram();
     void aboutGrowsAndShrinks();
 };
 
@@ -116,6 +118,23 @@ void DialogsTest::withoutLibraryStillAnswers() {
     QCOMPARE(messages.texts(), QStringList({"mybmp.dll文件不存在！", "mybmp.dll文件不存在！"}));
 }
 
+void DialogsTest::missingLibraryBoxStandsOverTheProgram() {
+    TestProgramFolder folder(false);
+    QWidget main;
+    main.setObjectName("frmMain");
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QList<QWidget*> parents;
+    SetMessageHandler([&](const MessageRequest& r) {
+        parents << r.parent;
+        return QMessageBox::Ok;
+    });
+    { ready r; }  // reads its picture while it is being built, before it is shown
+    SetMessageHandler(nullptr);
+    QCOMPARE(parents.size(), 1);
+    QVERIFY(parents[0] == &main);
+}
+
 void DialogsTest::aboutGrowsAndShrinks() {
     TestProgramFolder folder;
     frmAbout about;
@@ -123,8 +142,10 @@ void DialogsTest::aboutGrowsAndShrinks() {
     const int startLeft = about.leftTwips();
     about.show();
     QTRY_VERIFY(!about.opening());
-    QCOMPARE(about.widthTwips(), 5500);  // 11 steps of 500 twips: just over 366 pixels
-    QCOMPARE(about.leftTwips(), startLeft - 11 * 250);
+    // 11 steps of 500 twips reach just over 366 pixels; then the whole 392-pixel picture shows.
+    QCOMPARE(about.widthTwips(), 392 * 15);
+    QCOMPARE(about.leftTwips(), startLeft - 11 * 250 - (392 * 15 - 5500) / 2);
+    QCOMPARE(about.width(), 392);
     // A close while wide is refused and starts the shrinking; it then closes by itself.
     QVERIFY(!about.close());
     QVERIFY(about.closingAnimation());

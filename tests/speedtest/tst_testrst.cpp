@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "speedtest/records.h"
 #include "speedtest/scoring.h"
+#include "services/choosers.h"
 #include "speedtest/testrst.h"
 #include "testenv.h"
 
@@ -46,6 +47,7 @@ private slots:
     void closeKeepsName();
     void saveFailureKeepsWindowOpen();
     void print();
+    void noPrinterOffersPdf();
     void buttonSpots();
 };
 
@@ -177,13 +179,61 @@ void TestTestRst::print() {
     QCOMPARE(printed.size(), 1);
     QCOMPARE(printed[0].size() / printed[0].devicePixelRatio(), QSize(317, 208));
 
-    // No printer: the message, and the window goes on.
-    PrinterAnswers().setNextAnswer(false);
+    // No printer, and no PDF wanted: the message, and the window goes on.
+    const auto noPrinter = ScopedAnswers(PrinterAnswers(), [](const QImage&) { return false; });
+    messages.answer = QMessageBox::No;
+    int asked = 0;
+    const auto files = ScopedAnswers(FileChooserAnswers(), [&](const FileQuestion&) {
+        ++asked;
+        return QString();
+    });
     QVERIFY(!w.print());
-    QCOMPARE(messages.texts(), QStringList{"The form can't be printed."});
-    QCOMPARE(messages.entries[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(asked, 0);
+    QCOMPARE(messages.texts().size(), 2);
+    QCOMPARE(messages.entries[0].icon, QMessageBox::Question);
+    QCOMPARE(messages.texts().last(), QString("The form can't be printed."));
+    QCOMPARE(messages.entries[1].icon, QMessageBox::NoIcon);
     QVERIFY(w.isVisible());
     QVERIFY(allRows().isEmpty());
+}
+
+void TestTestRst::noPrinterOffersPdf() {
+    TestProgramFolder folder;
+    setResult("94.00%");
+    MessageRecorder messages(QMessageBox::Yes);
+    TestRst w;
+    w.show();
+    const auto noPrinter = ScopedAnswers(PrinterAnswers(), [](const QImage&) { return false; });
+    const QString cantPrint = "The form can't be printed.";
+
+    // Saved: the name without a suffix gets ".pdf"; nothing else is said.
+    QString chosen = folder.file("成绩");
+    const auto files = ScopedAnswers(FileChooserAnswers(), [&](const FileQuestion& q) {
+        return q.save ? chosen : QString();
+    });
+    QVERIFY(!w.print());
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY(messages.texts()[0].contains("PDF"));
+    QFile pdf(folder.file("成绩.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QVERIFY(pdf.size() > 1000);
+    QVERIFY(w.isVisible());
+
+    // The file dialog cancelled: as declined.
+    messages.entries.clear();
+    chosen.clear();
+    QVERIFY(!w.print());
+    QCOMPARE(messages.texts().last(), cantPrint);
+
+    // A place that cannot be written (its folder is a file): told, and not "can't be printed".
+    messages.entries.clear();
+    folder.writeFile("afile", "x");
+    chosen = folder.file("afile/成绩.pdf");
+    QVERIFY(!w.print());
+    QCOMPARE(messages.texts().size(), 2);
+    QCOMPARE(messages.texts()[1], QString("PDF 文件保存失败，请检查文件名和保存位置！"));
+    QVERIFY(!QFileInfo::exists(chosen));
 }
 
 void TestTestRst::buttonSpots() {

@@ -4,6 +4,7 @@
 // draws them all and writes them into one of two resource collections:
 //   Library - the picture library mybmp.dll (names looked up without regard to case)
 //   Forms   - the windows' own pictures in forms.rcc (backgrounds, splash, tool-bar images)
+//   Icons   - the desktop icon in its sizes, installed as plain PNG files (no resource file)
 #pragma once
 
 #include <QImage>
@@ -13,7 +14,7 @@
 
 namespace art {
 
-enum class Collection { Library, Forms };
+enum class Collection { Library, Forms, Icons };
 
 struct Picture {
     Collection collection;

@@ -1,5 +1,6 @@
 // gen_artwork OUTDIR: draws every registered picture into OUTDIR/library and OUTDIR/forms
-// as PNG files and writes library.qrc and forms.qrc beside them for rcc.
+// as PNG files and writes library.qrc and forms.qrc beside them for rcc; the desktop icons
+// go to OUTDIR/icons.
 #include "art.h"
 #include "style.h"
 
@@ -26,13 +27,13 @@ int main(int argc, char** argv) {
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     struct Sink { const char* folder; QString qrc; QSet<QString> names; };
-    Sink sinks[2] = {{"library", {}, {}}, {"forms", {}, {}}};
+    Sink sinks[3] = {{"library", {}, {}}, {"forms", {}, {}}, {"icons", {}, {}}};
     for (Sink& s : sinks)
         QDir().mkpath(out + "/" + s.folder);
 
     int failures = 0;
     for (const art::Picture& p : art::registry()) {
-        Sink& s = sinks[p.collection == art::Collection::Library ? 0 : 1];
+        Sink& s = sinks[static_cast<int>(p.collection)];
         const QString key = p.name.toLower();
         if (s.names.contains(key)) {
             std::fprintf(stderr, "gen_artwork: picture '%s' registered twice\n", qPrintable(p.name));
@@ -55,14 +56,15 @@ int main(int argc, char** argv) {
         s.names.insert(key);
         s.qrc += QString("    <file alias=\"%1\">%2</file>\n").arg(key, file);
     }
-    for (const Sink& s : sinks) {
+    for (const Sink& s : {sinks[0], sinks[1]}) {
         QFile f(out + "/" + s.folder + ".qrc");
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 1;
         QTextStream ts(&f);
         ts << "<RCC>\n  <qresource prefix=\"/\">\n" << s.qrc << "  </qresource>\n</RCC>\n";
     }
-    std::printf("gen_artwork: %lld library pictures, %lld window pictures\n",
-                (long long)sinks[0].names.size(), (long long)sinks[1].names.size());
+    std::printf("gen_artwork: %lld library pictures, %lld window pictures, %lld icons\n",
+                (long long)sinks[0].names.size(), (long long)sinks[1].names.size(),
+                (long long)sinks[2].names.size());
     return failures ? 1 : 0;
 }

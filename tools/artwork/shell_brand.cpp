@@ -176,10 +176,12 @@ QImage mainBackground() {
     return img;
 }
 
-QImage appIcon() {
-    QImage img = newImage(64, 64);
+// Drawn on a 64-pixel grid and scaled to the size asked for.
+QImage appIcon(int size = 64) {
+    QImage img = newImage(size, size);
     QPainter p(&img);
     prepare(p);
+    p.scale(size / 64.0, size / 64.0);
     glossyPanel(p, QRectF(2.5, 2.5, 59, 59), 14, pal::orange);
     // A keycap with the first character of the name.
     p.setPen(Qt::NoPen);
@@ -198,5 +200,16 @@ JIANTU_PICTURE(art::Collection::Forms, "splash", [] { return brandPicture(391, 1
 JIANTU_PICTURE(art::Collection::Forms, "about", [] { return brandPicture(392, 180, 40); });
 JIANTU_PICTURE(art::Collection::Forms, "mainbg", [] { return mainBackground(); });
 JIANTU_PICTURE(art::Collection::Forms, "appicon", [] { return appIcon(); });
+// The desktop icon in the sizes of the hicolor icon theme (installed as NxN/apps/jiantu.png).
+#define JIANTU_ICON_SIZE(n) \
+    JIANTU_PICTURE(art::Collection::Icons, "jiantu-" #n, [] { return appIcon(n); })
+JIANTU_ICON_SIZE(16);
+JIANTU_ICON_SIZE(22);
+JIANTU_ICON_SIZE(24);
+JIANTU_ICON_SIZE(32);
+JIANTU_ICON_SIZE(48);
+JIANTU_ICON_SIZE(64);
+JIANTU_ICON_SIZE(128);
+JIANTU_ICON_SIZE(256);
 
 } // namespace

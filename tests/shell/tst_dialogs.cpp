@@ -125,12 +125,13 @@ void DialogsTest::missingLibraryBoxStandsOverTheProgram() {
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QList<QWidget*> parents;
-    SetMessageHandler([&](const MessageRequest& r) {
-        parents << r.parent;
-        return QMessageBox::Ok;
-    });
-    { ready r; }  // reads its picture while it is being built, before it is shown
-    SetMessageHandler(nullptr);
+    {
+        const auto answers = ScopedAnswers(MessageBoxAnswers(), [&](const MessageRequest& r) {
+            parents << r.parent;
+            return QMessageBox::Ok;
+        });
+        ready r;  // reads its picture while it is being built, before it is shown
+    }
     QCOMPARE(parents.size(), 1);
     QVERIFY(parents[0] == &main);
 }

@@ -3,11 +3,6 @@
 #include <QFontDatabase>
 
 namespace {
-std::function<QList<InstalledFont>()>& source() {
-    static std::function<QList<InstalledFont>()> s;
-    return s;
-}
-
 bool isChineseChar(QChar c) {
     const char16_t u = c.unicode();
     return (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0x3000 && u <= 0x303F) ||
@@ -15,11 +10,14 @@ bool isChineseChar(QChar c) {
 }
 } // namespace
 
-void SetInstalledFontsSource(std::function<QList<InstalledFont>()> s) { source() = std::move(s); }
+TestAnswers<QList<InstalledFont>>& InstalledFontsAnswers() {
+    static TestAnswers<QList<InstalledFont>> answers;
+    return answers;
+}
 
 QList<InstalledFont> InstalledFonts() {
-    if (source())
-        return source()();
+    if (InstalledFontsAnswers().answering())
+        return InstalledFontsAnswers().answer();
     QList<InstalledFont> fonts;
     for (const QString& family : QFontDatabase::families()) {
         if (QFontDatabase::isPrivateFamily(family))

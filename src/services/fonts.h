@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "core/testanswers.h"
+
 struct InstalledFont {
     QString family;
     bool chinese;  // the font writes Chinese
@@ -13,8 +15,8 @@ struct InstalledFont {
 
 // The installed font families in the platform's order.
 QList<InstalledFont> InstalledFonts();
-// Tests install a fixed list; nullptr restores the platform's font database.
-void SetInstalledFontsSource(std::function<QList<InstalledFont>()> source);
+// Tests answer with a fixed list (core/testanswers.h).
+TestAnswers<QList<InstalledFont>>& InstalledFontsAnswers();
 
 // The panel's two lists: names beginning with "@" (vertical variants) are left out; a name
 // whose first character is Chinese, or a font that writes Chinese, goes to the Chinese list;

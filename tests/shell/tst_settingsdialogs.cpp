@@ -290,7 +290,7 @@ void SettingsDialogsTest::fontListsFromFontDatabase() {
     TestProgramFolder folder;
     folder.writeFile("zimbrel.ini", "[SysPara]\r\nFontC=楷体\r\nFontE=Arial\r\n");
     LoadSettings();
-    SetInstalledFontsSource([fonts] { return fonts; });
+    const auto fontAnswers = ScopedAnswers(InstalledFontsAnswers(), [fonts] { return fonts; });
     {
         frmSysSet panel;
         QCOMPARE(panel.cboC->count(), 3);
@@ -300,7 +300,6 @@ void SettingsDialogsTest::fontListsFromFontDatabase() {
         panel.confirm();
         QCOMPARE(log.lines.mid(0, 2), QStringList({"SysPara/FontC=楷体", "SysPara/FontE="}));
     }
-    SetInstalledFontsSource(nullptr);
 }
 
 void SettingsDialogsTest::hotKeyFieldTakesOnlyHotKeys() {
@@ -322,7 +321,7 @@ void SettingsDialogsTest::hotKeyFieldTakesOnlyHotKeys() {
 
 void SettingsDialogsTest::sysSetConfirmWritesSevenKeysAndSetsHotKey() {
     TestProgramFolder folder;
-    SetInstalledFontsSource([] { return QList<InstalledFont>{{"宋体", true}, {"Courier New", false}}; });
+    const auto fontAnswers = ScopedAnswers(InstalledFontsAnswers(), [] { return QList<InstalledFont>{{"宋体", true}, {"Courier New", false}}; });
     auto* grabber = new FakeGrabber(true);
     SetKeyGrabber(std::unique_ptr<KeyGrabber>(grabber));
     SoundRecorder recorder;
@@ -352,7 +351,6 @@ void SettingsDialogsTest::sysSetConfirmWritesSevenKeysAndSetsHotKey() {
     QVERIFY(ActivationHotKey().isGrabbed());
     QVERIFY(!sounds.isEmpty() && sounds.last().stop);  // music off: sound stops
     SetKeyGrabber(std::make_unique<FakeGrabber>(true));
-    SetInstalledFontsSource(nullptr);
     InstallQuietServices();
 }
 
@@ -360,7 +358,7 @@ void SettingsDialogsTest::sysSetDefaultsThenCancelStoreNothing() {
     TestProgramFolder folder;
     folder.writeFile("zimbrel.ini", "[SysPara]\r\nMusic=1\r\nMusicEffect=0\r\nActiveKey=1073\r\nCloseKey=0\r\n");
     LoadSettings();
-    SetInstalledFontsSource([] { return QList<InstalledFont>{{"宋体", true}, {"Courier New", false}, {"Arial", false}}; });
+    const auto fontAnswers = ScopedAnswers(InstalledFontsAnswers(), [] { return QList<InstalledFont>{{"宋体", true}, {"Courier New", false}, {"Arial", false}}; });
     WriteLog log;
     {
         frmSysSet panel;
@@ -382,7 +380,6 @@ void SettingsDialogsTest::sysSetDefaultsThenCancelStoreNothing() {
     }
     QVERIFY(log.lines.isEmpty());
     QCOMPARE(Settings.SysPara.ActiveKey, qint16(1073));
-    SetInstalledFontsSource(nullptr);
 }
 
 void SettingsDialogsTest::sysSetButtonsAreRegions() {

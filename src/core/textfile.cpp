@@ -1,6 +1,9 @@
 #include "core/textfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -17,6 +20,25 @@ QString DecodeText(const QByteArray& bytes) {
     if (gb.isValid())
         return gb.decode(data);
     return QString::fromLatin1(data);
+}
+
+QString DecodeTextByLine(const QByteArray& bytes) {
+    QByteArray data = bytes;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    QString out;
+    out.reserve(data.size());
+    qsizetype start = 0;
+    while (start < data.size()) {
+        qsizetype end = start;
+        while (end < data.size() && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        if (end < data.size())
+            ++end;  // the line end stays with its line
+        out += DecodeText(QByteArray::fromRawData(data.constData() + start, end - start));
+        start = end;
+    }
+    return out;
 }
 
 QByteArray EncodeText(const QString& text) { return text.toUtf8(); }
@@ -53,7 +75,9 @@ bool WriteBytesFile(const QString& path, const QByteArray& bytes) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    if (f.write(bytes) != bytes.size()) {
+    // The device buffers small writes, so a full disk shows only when the buffer is flushed;
+    // a failed flush must keep the old file, never rename a short one over it.
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         f.cancelWriting();
         return false;
     }
@@ -62,4 +86,20 @@ bool WriteBytesFile(const QString& path, const QByteArray& bytes) {
 
 bool WriteTextFile(const QString& path, const QString& text) {
     return WriteBytesFile(path, EncodeText(text));
+}
+
+int RemoveStaleTempFiles(const QString& path) {
+    const QFileInfo target(path);
+    QDir dir = target.absoluteDir();
+    // QSaveFile names its temporary file after the target with six letters or digits added.
+    const QRegularExpression pattern(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                         .arg(QRegularExpression::escape(target.fileName())));
+    int removed = 0;
+    const QStringList names =
+        dir.entryList({target.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (pattern.match(name).hasMatch() && dir.remove(name))
+            ++removed;
+    }
+    return removed;
 }

@@ -9,6 +9,9 @@
 #include <QString>
 
 QString DecodeText(const QByteArray& bytes);
+// Decodes each line on its own (UTF-8, else GB18030), so one stray byte changes one line
+// and not the whole file. For files edited by hand, such as the settings.
+QString DecodeTextByLine(const QByteArray& bytes);
 QByteArray EncodeText(const QString& text);  // UTF-8, no byte-order mark
 
 // Every line end (CR LF, lone LF, lone CR) becomes CR LF.
@@ -22,3 +25,8 @@ bool ReadTextFile(const QString& path, QString* text, bool normalize = true);
 // a damaged file behind. False when the file could not be written.
 bool WriteTextFile(const QString& path, const QString& text);
 bool WriteBytesFile(const QString& path, const QByteArray& bytes);
+
+// Removes the temporary files a write to path left behind when the program was killed
+// during it (path + "." + six letters or digits). Only call it while no write to path can
+// be running. Returns how many were removed.
+int RemoveStaleTempFiles(const QString& path);

@@ -62,23 +62,34 @@ QString cutToBytes(const QString& text, int maxBytes) {
 
 IniFile IniFile::fromText(const QString& text) {
     IniFile ini;
-    QHash<QString, QString>* current = nullptr;
+    QSet<QString> sections;
+    QString current;
+    bool inSection = false;
     bool currentIsRepeat = false;
-    for (const QString& line : splitLines(text)) {
+    // Line by line without a list of all lines: a file of millions of lines stays cheap.
+    const qsizetype n = text.size();
+    for (qsizetype start = 0; start < n;) {
+        qsizetype end = start;
+        while (end < n && text.at(end) != u'\n' && text.at(end) != u'\r')
+            ++end;
+        const QString line = text.mid(start, end - start);
+        start = (end + 1 < n && text.at(end) == u'\r' && text.at(end + 1) == u'\n') ? end + 2
+                                                                                   : end + 1;
         if (auto name = headerName(line)) {
             // A repeated section is not read: the first one with the name counts.
-            const QString lower = name->toLower();
-            currentIsRepeat = ini.m_sections.contains(lower);
-            current = &ini.m_sections[lower];
+            current = name->toLower();
+            inSection = true;
+            currentIsRepeat = sections.contains(current);
+            sections.insert(current);
             continue;
         }
+        if (!inSection || currentIsRepeat)
+            continue;
         QString value;
         if (auto key = keyName(line, &value)) {
-            if (!current || currentIsRepeat)
-                continue;
-            const QString lower = key->toLower();
-            if (!current->contains(lower))
-                current->insert(lower, value);
+            const QString id = current + u'\n' + key->toLower();
+            if (!ini.m_values.contains(id))
+                ini.m_values.insert(id, value);
         }
     }
     return ini;
@@ -144,13 +155,10 @@ IniFile IniFile::load(const QString& path) {
 }
 
 std::optional<QString> IniFile::value(const QString& section, const QString& key) const {
-    auto s = m_sections.constFind(section.toLower());
-    if (s == m_sections.constEnd())
+    auto v = m_values.constFind(section.toLower() + u'\n' + key.toLower());
+    if (v == m_values.constEnd())
         return std::nullopt;
-    auto k = s->constFind(key.toLower());
-    if (k == s->constEnd())
-        return std::nullopt;
-    return *k;
+    return *v;
 }
 
 qint64 IniFile::parseLeadingInt(const QString& text) {

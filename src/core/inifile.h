@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -46,12 +47,14 @@ public:
                          const QString& value);
 
     // A settings file is a few kilobytes; anything past this is not one and is neither read
-    // nor rewritten.
-    static constexpr qint64 kMaxBytes = 256 * 1024;
+    // nor rewritten. Below it, junk a user may have pasted in still loads.
+    static constexpr qint64 kMaxBytes = 8 * 1024 * 1024;
 
     // Leading integer of a text as the profile functions read it.
     static qint64 parseLeadingInt(const QString& text);
 
 private:
-    QHash<QString, QHash<QString, QString>> m_sections;  // lower-case names
+    // One flat table keyed by "section\nkey" in lower case: a file of many thousands of
+    // sections costs one entry per key, not one table per section.
+    QHash<QString, QString> m_values;
 };

@@ -248,15 +248,21 @@ void TestFileFaults::tabInUserNameStaysInItsCell() {
 void TestFileFaults::oversizedSettingsFileIsLeftAlone() {
     QTemporaryDir dir;
     const QString ini = dir.filePath("zimbrel.ini");
-    QByteArray small = "[SysPara]\r\nMusic=1\r\n";
-    while (small.size() < IniFile::kMaxBytes - 20)
-        small += "[s]\r\n";
+    const QByteArray head = "[SysPara]\r\nMusic=1\r\n";
+    const QByteArray small = head + QByteArray(IniFile::kMaxBytes - head.size(), '\n');
     writeAll(ini, small);
     QCOMPARE(IniFile::load(ini).readInt("SysPara", "Music", 0), 1);
 
-    QByteArray huge = small;
-    for (int i = 0; huge.size() <= IniFile::kMaxBytes; ++i)
-        huge += "[s" + QByteArray::number(i) + "]\r\n";
+    // A file of 150,000 sections under the limit still loads (one entry per key).
+    QByteArray many = head;
+    for (int i = 0; i < 150000; ++i)
+        many += "[s" + QByteArray::number(i) + "]\r\nk=" + QByteArray::number(i) + "\r\n";
+    writeAll(ini, many);
+    const IniFile loaded = IniFile::load(ini);
+    QCOMPARE(loaded.readInt("SysPara", "Music", 0), 1);
+    QCOMPARE(loaded.readInt("s149999", "k", 0), 149999);
+
+    const QByteArray huge = small + "[more]\r\n";
     writeAll(ini, huge);
     QCOMPARE(IniFile::load(ini).readInt("SysPara", "Music", 7), 7);  // read as empty
     QVERIFY(!IniFile::writeKey(ini, "SysPara", "Music", "0"));

@@ -249,7 +249,7 @@ QByteArray IniFile::withKeyBytes(const QByteArray& bytes, const QString& section
         bom = lines[0].text.left(3);
         lines[0].text.remove(0, 3);
     }
-    auto decoded = [&](int i) { return DecodeText(lines[i].text); };
+    auto decoded = [&](int i) { return DecodeTextLine(lines[i].text); };
 
     int sectionStart = -1;
     for (int i = 0; i < lines.size(); ++i) {

@@ -8,15 +8,21 @@
 #include <QStringDecoder>
 
 QString DecodeText(const QByteArray& bytes) {
-    QByteArray data = bytes;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return DecodeTextLine(bytes.mid(3));
+    return DecodeTextLine(bytes);
+}
+
+QString DecodeTextLine(const QByteArray& data) {
+    // The decoders would drop a byte-order mark at the start of what they are given; here
+    // that is only a line, so the mark is kept (the file's own was removed before).
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(data);
     if (!utf8.hasError())
         return text;
     // Not UTF-8: a file from a Chinese Windows system, in GBK or GB18030.
-    QStringDecoder gb("GB18030");
+    QStringDecoder gb("GB18030", QStringDecoder::Flag::ConvertInitialBom);
     if (gb.isValid())
         return gb.decode(data);
     return QString::fromLatin1(data);
@@ -35,7 +41,7 @@ QString DecodeTextByLine(const QByteArray& bytes) {
             ++end;
         if (end < data.size())
             ++end;  // the line end stays with its line
-        out += DecodeText(QByteArray::fromRawData(data.constData() + start, end - start));
+        out += DecodeTextLine(QByteArray::fromRawData(data.constData() + start, end - start));
         start = end;
     }
     return out;

@@ -12,6 +12,9 @@ QString DecodeText(const QByteArray& bytes);
 // Decodes each line on its own (UTF-8, else GB18030), so one stray byte changes one line
 // and not the whole file. For files edited by hand, such as the settings.
 QString DecodeTextByLine(const QByteArray& bytes);
+// Decodes one line the same way, a byte-order mark at its start included (only a file's
+// first bytes can be one).
+QString DecodeTextLine(const QByteArray& bytes);
 QByteArray EncodeText(const QString& text);  // UTF-8, no byte-order mark
 
 // Every line end (CR LF, lone LF, lone CR) becomes CR LF.

@@ -1,5 +1,6 @@
 #include "services/resourcecheck.h"
 
+#include <QString>
 #include <QVector>
 
 namespace {
@@ -81,11 +82,22 @@ bool IsWholeResourceData(const QByteArray& data) {
     if (nodeCount == 0)
         return false;
 
-    auto nameIsSound = [&](quint64 node) {
+    // A name lies inside the file; below the root it is also one path segment, since an
+    // empty name, ".", ".." or a "/" would make a folder its own child and lookups go round.
+    auto nameIsSound = [&](quint64 node, bool root) {
         const quint64 at = names + quint64(r.u32(node));
         if (!r.has(at, 6))
             return false;
-        return r.has(at + 6, quint64(r.u16(at)) * 2);
+        const quint64 length = r.u16(at);
+        if (!r.has(at + 6, length * 2))
+            return false;
+        if (root)
+            return true;
+        QString name;
+        for (quint64 i = 0; i < length; ++i)
+            name += QChar(r.u16(at + 6 + i * 2));
+        return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/')
+               && !name.contains(u'\\');
     };
 
     // Each node is reached once from the root; a node reached twice means a loop.
@@ -98,7 +110,7 @@ bool IsWholeResourceData(const QByteArray& data) {
         const quint16 flags = r.u16(node + 4);
         if (flags & ~(kCompressed | kDirectory | kCompressedZstd))
             return false;
-        if (!nameIsSound(node))
+        if (!nameIsSound(node, index == 0))
             return false;
         if (flags & kDirectory) {
             if (flags != kDirectory)

@@ -14,17 +14,21 @@ QString DecodeText(const QByteArray& bytes) {
 }
 
 QString DecodeTextLine(const QByteArray& data) {
-    // The decoders would drop a byte-order mark at the start of what they are given; here
-    // that is only a line, so the mark is kept (the file's own was removed before).
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    // The decoders are made once per thread (the GB18030 one is costly to open) and reset
+    // for every line. They would drop a byte-order mark at the start of what they are given;
+    // here that is only a line, so the mark is kept (the file's own was removed before).
+    thread_local QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                               | QStringDecoder::Flag::ConvertInitialBom);
+    thread_local QStringDecoder gb("GB18030", QStringDecoder::Flag::ConvertInitialBom);
+    utf8.resetState();
     QString text = utf8.decode(data);
     if (!utf8.hasError())
         return text;
     // Not UTF-8: a file from a Chinese Windows system, in GBK or GB18030.
-    QStringDecoder gb("GB18030", QStringDecoder::Flag::ConvertInitialBom);
-    if (gb.isValid())
+    if (gb.isValid()) {
+        gb.resetState();
         return gb.decode(data);
+    }
     return QString::fromLatin1(data);
 }
 

@@ -1,6 +1,8 @@
 #include "core/inifile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 
 #include "core/textfile.h"
 
@@ -60,43 +62,103 @@ QString cutToBytes(const QString& text, int maxBytes) {
 
 IniFile IniFile::fromText(const QString& text) {
     IniFile ini;
-    QHash<QString, QString>* current = nullptr;
+    QSet<QString> sections;
+    QString current;
+    bool inSection = false;
     bool currentIsRepeat = false;
-    for (const QString& line : splitLines(text)) {
+    // Line by line without a list of all lines: a file of millions of lines stays cheap.
+    const qsizetype n = text.size();
+    for (qsizetype start = 0; start < n;) {
+        qsizetype end = start;
+        while (end < n && text.at(end) != u'\n' && text.at(end) != u'\r')
+            ++end;
+        const QString line = text.mid(start, end - start);
+        start = (end + 1 < n && text.at(end) == u'\r' && text.at(end + 1) == u'\n') ? end + 2
+                                                                                   : end + 1;
         if (auto name = headerName(line)) {
             // A repeated section is not read: the first one with the name counts.
-            const QString lower = name->toLower();
-            currentIsRepeat = ini.m_sections.contains(lower);
-            current = &ini.m_sections[lower];
+            current = name->toLower();
+            inSection = true;
+            currentIsRepeat = sections.contains(current);
+            sections.insert(current);
             continue;
         }
+        if (!inSection || currentIsRepeat)
+            continue;
         QString value;
         if (auto key = keyName(line, &value)) {
-            if (!current || currentIsRepeat)
-                continue;
-            const QString lower = key->toLower();
-            if (!current->contains(lower))
-                current->insert(lower, value);
+            const QString id = current + u'\n' + key->toLower();
+            if (!ini.m_values.contains(id))
+                ini.m_values.insert(id, value);
         }
     }
     return ini;
 }
 
+namespace {
+
+// How long a writer waits for another copy of the program to finish its write.
+constexpr int kLockWaitMs = 3000;
+
+QString lockPath(const QString& path) { return path + QStringLiteral(".lock"); }
+
+// Reads the file's bytes; false when it exists but cannot be read or is too large.
+bool readIniBytes(const QString& path, QByteArray* bytes) {
+    bytes->clear();
+    QFile f(path);
+    if (!f.exists())
+        return true;
+    if (!f.open(QIODevice::ReadOnly) || f.size() > IniFile::kMaxBytes)
+        return false;
+    *bytes = f.read(IniFile::kMaxBytes + 1);
+    return bytes->size() <= IniFile::kMaxBytes && f.error() == QFileDevice::NoError;
+}
+
+// One line of a file's bytes with its line end kept apart.
+struct ByteLine {
+    QByteArray text;
+    QByteArray end;  // "\r\n", "\n", "\r" or empty for a last line without one
+};
+
+QList<ByteLine> splitByteLines(const QByteArray& bytes) {
+    QList<ByteLine> lines;
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype i = start;
+        while (i < n && bytes[i] != '\n' && bytes[i] != '\r')
+            ++i;
+        ByteLine line{bytes.mid(start, i - start), QByteArray()};
+        if (i < n) {
+            const qsizetype endLen = (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') ? 2 : 1;
+            line.end = bytes.mid(i, endLen);
+            i += endLen;
+        }
+        lines << line;
+        start = i;
+    }
+    return lines;
+}
+
+} // namespace
+
 IniFile IniFile::load(const QString& path) {
-    QString text;
-    if (!ReadTextFile(path, &text, false))
+    {
+        QLockFile lock(lockPath(path));
+        if (lock.tryLock(0))
+            RemoveStaleTempFiles(path);  // no write can be running while the lock is held
+    }
+    QByteArray bytes;
+    if (!readIniBytes(path, &bytes))
         return IniFile();
-    return fromText(text);
+    return fromText(DecodeTextByLine(bytes));
 }
 
 std::optional<QString> IniFile::value(const QString& section, const QString& key) const {
-    auto s = m_sections.constFind(section.toLower());
-    if (s == m_sections.constEnd())
+    auto v = m_values.constFind(section.toLower() + u'\n' + key.toLower());
+    if (v == m_values.constEnd())
         return std::nullopt;
-    auto k = s->constFind(key.toLower());
-    if (k == s->constEnd())
-        return std::nullopt;
-    return *k;
+    return *v;
 }
 
 qint64 IniFile::parseLeadingInt(const QString& text) {
@@ -174,10 +236,71 @@ QString IniFile::withKey(const QString& text, const QString& section, const QStr
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
+QByteArray IniFile::withKeyBytes(const QByteArray& bytes, const QString& section,
+                                 const QString& key, const QString& value) {
+    QList<ByteLine> lines = splitByteLines(bytes);
+    const QString sectionLower = section.toLower();
+    const QString keyLower = key.toLower();
+    const QByteArray crlf("\r\n");
+    const QByteArray newLine = EncodeText(key + "=" + value);
+    // The UTF-8 byte-order mark belongs to the file, not to its first line.
+    QByteArray bom;
+    if (!lines.isEmpty() && lines[0].text.startsWith("\xEF\xBB\xBF")) {
+        bom = lines[0].text.left(3);
+        lines[0].text.remove(0, 3);
+    }
+    auto decoded = [&](int i) { return DecodeTextLine(lines[i].text); };
+
+    int sectionStart = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        auto name = headerName(decoded(i));
+        if (name && name->toLower() == sectionLower) {
+            sectionStart = i;
+            break;
+        }
+    }
+    if (sectionStart < 0) {
+        if (!lines.isEmpty() && lines.last().end.isEmpty())
+            lines.last().end = crlf;
+        if (!lines.isEmpty() && !decoded(int(lines.size()) - 1).trimmed().isEmpty())
+            lines << ByteLine{QByteArray(), crlf};
+        lines << ByteLine{EncodeText("[" + section + "]"), crlf} << ByteLine{newLine, crlf};
+    } else {
+        int lastContent = sectionStart;
+        bool replaced = false;
+        for (int i = sectionStart + 1; i < lines.size(); ++i) {
+            const QString line = decoded(i);
+            if (headerName(line))
+                break;
+            auto k = keyName(line);
+            if (k && k->toLower() == keyLower) {
+                lines[i].text = EncodeText(line.left(line.indexOf(u'=')).trimmed() + "=" + value);
+                replaced = true;
+                break;
+            }
+            if (!line.trimmed().isEmpty())
+                lastContent = i;
+        }
+        if (!replaced) {
+            if (lines[lastContent].end.isEmpty())
+                lines[lastContent].end = crlf;
+            lines.insert(lastContent + 1, ByteLine{newLine, crlf});
+        }
+    }
+    QByteArray out = bom;
+    for (const ByteLine& l : lines)
+        out += l.text + l.end;
+    return out;
+}
+
 bool IniFile::writeKey(const QString& path, const QString& section, const QString& key,
                        const QString& value) {
-    QString text;
-    if (QFile::exists(path) && !ReadTextFile(path, &text, false))
-        return false;  // unreadable: leave it alone rather than replace it with one key
-    return WriteTextFile(path, withKey(text, section, key, value));
+    QLockFile lock(lockPath(path));
+    if (!lock.tryLock(kLockWaitMs))
+        return false;
+    RemoveStaleTempFiles(path);
+    QByteArray bytes;
+    if (!readIniBytes(path, &bytes))
+        return false;  // unreadable or not a settings file: leave it alone
+    return WriteBytesFile(path, withKeyBytes(bytes, section, key, value));
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,7 +15,9 @@ class IniFile {
 public:
     // Parses text (any line ends).
     static IniFile fromText(const QString& text);
-    // Loads a file; a missing or unreadable file gives an empty IniFile.
+    // Loads a file; a missing or unreadable file, or one larger than kMaxBytes, gives an
+    // empty IniFile. Each line is decoded on its own (UTF-8, else GB18030). Temporary files
+    // left by a write that was killed are removed.
     static IniFile load(const QString& path);
 
     // The raw value of a key (blanks around it removed), or nothing when missing.
@@ -32,14 +35,26 @@ public:
     // a new section appended. Returns the new text with CR LF line ends.
     static QString withKey(const QString& text, const QString& section, const QString& key,
                            const QString& value);
+    // The bytes of a file with one key set: only the line of that key changes (or one line,
+    // or a header and a line, are added); every other line keeps its bytes and line end.
+    static QByteArray withKeyBytes(const QByteArray& bytes, const QString& section,
+                                   const QString& key, const QString& value);
     // Writes one key to a file (created when missing) through a temporary file, so a failed
-    // write leaves the old file whole. False when nothing could be written.
+    // write leaves the old file whole. The file is locked (path + ".lock") for the whole
+    // read-change-write, so two copies of the program do not lose each other's keys. A file
+    // larger than kMaxBytes is left untouched. False when nothing could be written.
     static bool writeKey(const QString& path, const QString& section, const QString& key,
                          const QString& value);
+
+    // A settings file is a few kilobytes; anything past this is not one and is neither read
+    // nor rewritten. Below it, junk a user may have pasted in still loads.
+    static constexpr qint64 kMaxBytes = 8 * 1024 * 1024;
 
     // Leading integer of a text as the profile functions read it.
     static qint64 parseLeadingInt(const QString& text);
 
 private:
-    QHash<QString, QHash<QString, QString>> m_sections;  // lower-case names
+    // One flat table keyed by "section\nkey" in lower case: a file of many thousands of
+    // sections costs one entry per key, not one table per section.
+    QHash<QString, QString> m_values;
 };

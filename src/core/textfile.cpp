@@ -1,22 +1,54 @@
 #include "core/textfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 QString DecodeText(const QByteArray& bytes) {
-    QByteArray data = bytes;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return DecodeTextLine(bytes.mid(3));
+    return DecodeTextLine(bytes);
+}
+
+QString DecodeTextLine(const QByteArray& data) {
+    // The decoders are made once per thread (the GB18030 one is costly to open) and reset
+    // for every line. They would drop a byte-order mark at the start of what they are given;
+    // here that is only a line, so the mark is kept (the file's own was removed before).
+    thread_local QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                               | QStringDecoder::Flag::ConvertInitialBom);
+    thread_local QStringDecoder gb("GB18030", QStringDecoder::Flag::ConvertInitialBom);
+    utf8.resetState();
     QString text = utf8.decode(data);
     if (!utf8.hasError())
         return text;
     // Not UTF-8: a file from a Chinese Windows system, in GBK or GB18030.
-    QStringDecoder gb("GB18030");
-    if (gb.isValid())
+    if (gb.isValid()) {
+        gb.resetState();
         return gb.decode(data);
+    }
     return QString::fromLatin1(data);
+}
+
+QString DecodeTextByLine(const QByteArray& bytes) {
+    QByteArray data = bytes;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    QString out;
+    out.reserve(data.size());
+    qsizetype start = 0;
+    while (start < data.size()) {
+        qsizetype end = start;
+        while (end < data.size() && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        if (end < data.size())
+            ++end;  // the line end stays with its line
+        out += DecodeTextLine(QByteArray::fromRawData(data.constData() + start, end - start));
+        start = end;
+    }
+    return out;
 }
 
 QByteArray EncodeText(const QString& text) { return text.toUtf8(); }
@@ -58,7 +90,9 @@ bool WriteBytesFile(const QString& path, const QByteArray& bytes) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    const bool failed = f.write(bytes) != bytes.size()
+    // The device buffers small writes, so a full disk shows only when the buffer is flushed;
+    // a failed flush must keep the old file, never rename a short one over it.
+    const bool failed = f.write(bytes) != bytes.size() || !f.flush()
                         || (WriteFailureAnswers().answering() && WriteFailureAnswers().answer(path));
     if (failed) {
         f.cancelWriting();
@@ -69,4 +103,20 @@ bool WriteBytesFile(const QString& path, const QByteArray& bytes) {
 
 bool WriteTextFile(const QString& path, const QString& text) {
     return WriteBytesFile(path, EncodeText(text));
+}
+
+int RemoveStaleTempFiles(const QString& path) {
+    const QFileInfo target(path);
+    QDir dir = target.absoluteDir();
+    // QSaveFile names its temporary file after the target with six letters or digits added.
+    const QRegularExpression pattern(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                         .arg(QRegularExpression::escape(target.fileName())));
+    int removed = 0;
+    const QStringList names =
+        dir.entryList({target.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (pattern.match(name).hasMatch() && dir.remove(name))
+            ++removed;
+    }
+    return removed;
 }

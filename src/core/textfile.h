@@ -11,6 +11,12 @@
 #include "core/testanswers.h"
 
 QString DecodeText(const QByteArray& bytes);
+// Decodes each line on its own (UTF-8, else GB18030), so one stray byte changes one line
+// and not the whole file. For files edited by hand, such as the settings.
+QString DecodeTextByLine(const QByteArray& bytes);
+// Decodes one line the same way, a byte-order mark at its start included (only a file's
+// first bytes can be one).
+QString DecodeTextLine(const QByteArray& bytes);
 QByteArray EncodeText(const QString& text);  // UTF-8, no byte-order mark
 
 // Every line end (CR LF, lone LF, lone CR) becomes CR LF.
@@ -27,3 +33,8 @@ bool WriteBytesFile(const QString& path, const QByteArray& bytes);
 // Tests make a write fail once its bytes have gone out, as a full disk does
 // (core/testanswers.h): the question is the path, the answer true for a failure.
 TestAnswers<bool, QString>& WriteFailureAnswers();
+
+// Removes the temporary files a write to path left behind when the program was killed
+// during it (path + "." + six letters or digits). Only call it while no write to path can
+// be running. Returns how many were removed.
+int RemoveStaleTempFiles(const QString& path);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QResource>
@@ -10,6 +11,7 @@
 #include "core/apppaths.h"
 #include "core/messages.h"
 #include "core/picturebox.h"
+#include "services/resourcecheck.h"
 
 namespace {
 
@@ -34,9 +36,12 @@ public:
 
     void reset() {
         if (!m_registered.isEmpty())
-            QResource::unregisterResource(m_registered, m_root);
+            QResource::unregisterResource(
+                reinterpret_cast<const uchar*>(m_data.constData()), m_root);
         m_registered.clear();
+        m_data.clear();
         m_stamp = QDateTime();
+        m_rejected.clear();
         m_cache.clear();
     }
 
@@ -49,9 +54,26 @@ public:
         }
         if (m_registered == path && m_stamp == info.lastModified())
             return true;
+        if (m_rejected == path && m_rejectedStamp == info.lastModified())
+            return false;  // already found damaged; not read again until it changes
         reset();
-        if (!QResource::registerResource(path, m_root))
+        m_rejected = path;
+        m_rejectedStamp = info.lastModified();
+        // The file is read once and checked whole before Qt is given it: a damaged file is
+        // reported as unreadable instead of being followed outside its bounds.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
             return false;
+        QByteArray data = file.readAll();
+        if (file.error() != QFileDevice::NoError || !IsWholeResourceData(data))
+            return false;
+        m_data = data;
+        if (!QResource::registerResource(reinterpret_cast<const uchar*>(m_data.constData()),
+                                         m_root)) {
+            m_data.clear();
+            return false;
+        }
+        m_rejected.clear();
         m_registered = path;
         m_stamp = info.lastModified();
         return true;
@@ -61,6 +83,9 @@ private:
     QString m_fileName;
     QString m_root;
     QString m_registered;
+    QString m_rejected;  // a damaged file, and its time stamp when found so
+    QDateTime m_rejectedStamp;
+    QByteArray m_data;  // the registered file's bytes, kept while registered
     QDateTime m_stamp;
     QHash<QString, QPixmap> m_cache;
 };

@@ -58,11 +58,10 @@ void setUpGrid(QTableWidget* grid, const QString& format, bool centreAccuracyHea
 
 }  // namespace
 
-QString RecordRowText(const QString& firstCell, const TestRecord& r) {
-    const QString tab = QStringLiteral("\t");
-    return firstCell + tab + r.userName + tab + r.speed + QStringLiteral("字/分") + tab
-           + QString::number(r.wordNums) + tab + r.rate + tab + ShortDateText(r.curDate)
-           + QStringLiteral("  ") + LongTimeText(r.curTime);
+QStringList RecordRowCells(const QString& firstCell, const TestRecord& r) {
+    // Cell by cell: a user name may hold a TAB (pasted, or from a records file made elsewhere).
+    return {firstCell, r.userName, r.speed + QStringLiteral("字/分"), QString::number(r.wordNums),
+            r.rate, ShortDateText(r.curDate) + QStringLiteral("  ") + LongTimeText(r.curTime)};
 }
 
 frmTestRec::frmTestRec(QWidget* parent) : PracticeWindow(parent) {
@@ -146,7 +145,7 @@ void frmTestRec::fillRecords(QTableWidget* grid, RecordsRead read) {
         return;  // headers and one empty row
     int n = int(rows.size());
     for (const TestRecord& r : rows)
-        AddGridRow(grid, RecordRowText(QString::number(n--), r));
+        AddGridRow(grid, RecordRowCells(QString::number(n--), r));
     grid->removeRow(0);
     FitGridColumns(grid);
 }
@@ -157,7 +156,7 @@ void frmTestRec::FillExternalRecords() { fillRecords(MSFG2, RecordsRead::Externa
 
 void frmTestRec::fillRanking(QTableWidget* grid, const QVector<TestRecord>& rows) {
     for (int i = 0; i < rows.size() && i < kRankingSize; ++i)
-        AddGridRow(grid, RecordRowText(QStringLiteral("第%1名").arg(i + 1), rows[i]));
+        AddGridRow(grid, RecordRowCells(QStringLiteral("第%1名").arg(i + 1), rows[i]));
     grid->removeRow(0);
     FitGridColumns(grid);
 }

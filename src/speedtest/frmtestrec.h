@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QRect>
+#include <QStringList>
 #include <QVector>
 
 #include "shell/practicewindow.h"
@@ -68,5 +69,5 @@ private:
     QColor m_outerColor;
 };
 
-// One grid row: the first cell, then the record's cells, separated by TAB characters.
-QString RecordRowText(const QString& firstCell, const TestRecord& record);
+// One grid row: the first cell, then the record's cells.
+QStringList RecordRowCells(const QString& firstCell, const TestRecord& record);

@@ -46,7 +46,10 @@ void ApplyGridFormat(QTableWidget* grid, const QString& format) {
 }
 
 void AddGridRow(QTableWidget* grid, const QString& rowText) {
-    const QStringList cells = rowText.split(QLatin1Char('\t'));
+    AddGridRow(grid, rowText.split(QLatin1Char('\t')));
+}
+
+void AddGridRow(QTableWidget* grid, const QStringList& cells) {
     const int row = grid->rowCount();
     grid->insertRow(row);
     for (int c = 0; c < grid->columnCount(); ++c) {

@@ -29,6 +29,8 @@ void ApplyGridFormat(QTableWidget* grid, const QString& format);
 // Appends a row given as one text with the cells separated by TAB characters, aligned as
 // the grid's columns.
 void AddGridRow(QTableWidget* grid, const QString& rowText);
+// Appends a row given cell by cell; a cell's text may hold any character, TAB included.
+void AddGridRow(QTableWidget* grid, const QStringList& cells);
 
 // Widens the columns whose cells are wider than their header, so that no text is cut off.
 // Columns are never made narrower than their header.

@@ -397,8 +397,8 @@ bool RtfReader::read(QVector<RtfRun>* runs) {
     runs->clear();
     if (!LooksLikeRtf(m_data))
         return false;
-    int i = 0;
-    const int n = int(m_data.size());
+    qsizetype i = 0;
+    const qsizetype n = m_data.size();
     while (i < n && m_data[i] != '{')
         ++i;
     bool started = false;
@@ -431,7 +431,7 @@ bool RtfReader::read(QVector<RtfRun>* runs) {
                 break;
             const char d = m_data[i];
             if ((d >= 'a' && d <= 'z') || (d >= 'A' && d <= 'Z')) {
-                const int start = i;
+                const qsizetype start = i;
                 while (i < n && i - start < 32 &&
                        ((m_data[i] >= 'a' && m_data[i] <= 'z') || (m_data[i] >= 'A' && m_data[i] <= 'Z')))
                     ++i;
@@ -453,9 +453,9 @@ bool RtfReader::read(QVector<RtfRun>* runs) {
                     ++i;
                 const int value = int(negative ? -number : number);
                 if (word == "bin") {
-                    // binary data: pass over it
+                    // binary data: pass over it, no further than the end of the document
                     flushBytes();
-                    i += qMax(0, value);
+                    i += qMin(n - i, qMax<qsizetype>(0, negative ? 0 : number));
                     continue;
                 }
                 flushBytes();

@@ -1,9 +1,14 @@
 #include "speedtest/samplepage.h"
 
+#include <QFileInfo>
+
 #include "core/textfile.h"
 
 bool SampleFile::open(const QString& path) {
     close();
+    // A file this large cannot hold a sample the test accepts; it is not read at all.
+    if (QFileInfo(path).size() > kMaxSampleFileBytes)
+        return false;
     QString text;
     if (!ReadTextFile(path, &text, true))
         return false;

@@ -9,7 +9,8 @@
 // line ends normalised), then handed out line by line like a file read sequentially.
 class SampleFile {
 public:
-    // Opens and reads the file; false when it cannot be read. Any file open before is closed.
+    // Opens and reads the file; false when it cannot be read or is larger than
+    // kMaxSampleFileBytes (checked before reading). Any file open before is closed.
     bool open(const QString& path);
     // Uses a text as the file's content (line ends are normalised).
     void openText(const QString& text);
@@ -52,3 +53,6 @@ qint64 CountSampleChars(SampleFile& file);
 
 // The largest sample the test accepts, in characters (its counters are 16-bit).
 constexpr qint64 kMaxSampleChars = 32767;
+// The largest sample file read, in bytes: room for the largest sample at four bytes a
+// character with blank lines and spaces besides.
+constexpr qint64 kMaxSampleFileBytes = 1024 * 1024;

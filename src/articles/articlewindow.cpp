@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPaintEvent>
 #include <cmath>
 
@@ -9,6 +10,7 @@
 #include "core/settings.h"
 #include "core/typingfigures.h"
 #include "services/picturelib.h"
+#include "shell/mainwindow_access.h"
 #include "shell/statuswidgets.h"
 #include "shell/typebox.h"
 
@@ -133,10 +135,22 @@ void ArticleWindow::NextLesson() {
     LoadLesson();
 }
 
-int ArticleWindow::askEndOfLesson() {
+void ArticleWindow::endOfLessonChoice() {
     BoxPicture = QStringLiteral("YRN");
     BoxResult = 7;
-    return ShowTypeBox();
+    QPointer<ArticleWindow> self(this);
+    const int answer = ShowTypeBox();
+    if (!self)
+        return;
+    if (answer == 2) {
+        CloseWindow(this);
+        return;
+    }
+    if (answer == 6)
+        NextLesson();
+    else
+        LoadLesson();
+    restartLesson();
 }
 
 void ArticleWindow::showCaption() { Label1->setText(LessonCaption(settings().Lesson)); }

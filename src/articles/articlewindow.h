@@ -46,8 +46,11 @@ protected:
     void LoadLesson();
     // The next lesson number into the settings, then LoadLesson.
     void NextLesson();
-    // The end-of-lesson choice: 6 next lesson, 7 the same again, 2 close.
-    int askEndOfLesson();
+    // The end-of-lesson choice: next lesson, the same again (both restart the window on the
+    // lesson), or close the window.
+    void endOfLessonChoice();
+    // Starts typing the loaded lesson from its first character.
+    virtual void restartLesson() = 0;
     void showCaption();
     // Highlights the reference character at a position (counted from 1) as CursorTip asks
     // and keeps it in view; returns the highlighted text (empty when none).

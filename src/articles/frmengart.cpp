@@ -9,7 +9,6 @@
 #include "core/typingfigures.h"
 #include "services/sound.h"
 #include "shell/formregistry.h"
-#include "shell/mainwindow_access.h"
 
 JIANTU_REGISTER_FORM("frmEngArt", frmEngArt);
 
@@ -227,19 +226,7 @@ void frmEngArt::onSelChange() {
 // --- the end of a lesson ----------------------------------------------------------------
 
 void frmEngArt::completeLesson() {
-    QPointer<frmEngArt> self(this);
-    const int answer = askEndOfLesson();
-    if (!self)
-        return;
-    if (answer == 2) {
-        CloseWindow(this);
-        return;
-    }
-    if (answer == 6)
-        NextLesson();
-    else
-        LoadLesson();
-    restartLesson();
+    endOfLessonChoice();
 }
 
 void frmEngArt::restartLesson() {

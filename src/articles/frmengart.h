@@ -40,7 +40,7 @@ private:
     bool typeCharacter();
     bool typeEnter();
     void completeLesson();
-    void restartLesson();
+    void restartLesson() override;
     void syncCurWord();
     // Puts what the window accepted back into the input box from a place on, with its colours.
     void restoreInput(int from);

@@ -1,14 +1,12 @@
 #include "articles/frmwubiart.h"
 
 #include <QLabel>
-#include <QPointer>
 
 #include "core/inputbox.h"
 #include "core/settings.h"
 #include "core/typingfigures.h"
 #include "services/sound.h"
 #include "shell/formregistry.h"
-#include "shell/mainwindow_access.h"
 #include "wubicode/wubidata.h"
 
 JIANTU_REGISTER_FORM("frmWubiArt", frmWubiArt);
@@ -113,19 +111,7 @@ void frmWubiArt::completeLesson() {
     --m_selfEdit;
     Text2->setEnabled(false);
 
-    QPointer<frmWubiArt> self(this);
-    const int answer = askEndOfLesson();
-    if (!self)
-        return;
-    if (answer == 2) {
-        CloseWindow(this);
-        return;
-    }
-    if (answer == 6)
-        NextLesson();
-    else
-        LoadLesson();
-    restartLesson();
+    endOfLessonChoice();
 }
 
 void frmWubiArt::restartLesson() {

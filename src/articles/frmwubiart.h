@@ -33,7 +33,7 @@ private:
     void onSelChange();
     void compareInput();
     void completeLesson();
-    void restartLesson();
+    void restartLesson() override;
     void showCodeTip(const QString& highlighted);
 
     int m_start = 1;

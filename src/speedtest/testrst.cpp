@@ -2,6 +2,7 @@
 
 #include "services/choosers.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -132,6 +133,18 @@ TestRst::TestRst(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     Text1->setPalette(pal);
     Text1->setGeometry(101, 46, 115, 20);
     Text1->setMaxLength(255);
+    // The name is kept as the next test's default, where a text keeps at most 254 bytes:
+    // the box takes no more than that, rather than cutting the name later without a word.
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.toUtf8().size() <= kMaxNameBytes) {
+            m_lastFittingName = text;
+            return;
+        }
+        QApplication::beep();
+        Text1->setText(m_lastFittingName);
+    });
+    // Enter in the name box saves, as the save button does.
+    connect(Text1, &QLineEdit::returnPressed, this, [this] { press(1); });
 
     Label1 = makeLabel(this, 79);
     Label2 = makeLabel(this, 112);

@@ -42,8 +42,12 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
 
+    // The most bytes (UTF-8) of a user name the settings keep.
+    static constexpr int kMaxNameBytes = 254;
+
 private:
     void press(int i);
+    QString m_lastFittingName;
     bool offerPdf(const QImage& image);
 
     DrawnButton* m_buttons[3] = {};

@@ -46,6 +46,7 @@ private slots:
     void saveName();
     void closeKeepsName();
     void saveFailureKeepsWindowOpen();
+    void enterSavesAndNameFitsTheStore();
     void print();
     void noPrinterOffersPdf();
     void buttonSpots();
@@ -129,6 +130,27 @@ void TestTestRst::closeKeepsName() {
     QCOMPARE(w.result(), int(QDialog::Rejected));
     QCOMPARE(Settings.Intest.LastUserName, QString("Tovi"));
     QVERIFY(allRows().isEmpty());
+}
+
+void TestTestRst::enterSavesAndNameFitsTheStore() {
+    TestProgramFolder folder;
+    setResult("94.00%");
+    MessageRecorder messages;
+    TestRst w;
+    w.show();
+    // A name longer than the settings keep is refused where it is typed, not cut later.
+    const QString fits = QString(84, QChar(u'张'));  // 252 bytes
+    w.Text1->setText(fits);
+    w.Text1->setText(fits + QStringLiteral("张"));   // 255 bytes
+    QCOMPARE(w.Text1->text(), fits);
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QVERIFY(!w.isVisible());
+    const QVector<TestRecord> rows = allRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].userName, fits);
+    QCOMPARE(Settings.Intest.LastUserName, fits);
+    LoadSettings();
+    QCOMPARE(Settings.Intest.LastUserName, fits);  // read back whole
 }
 
 void TestTestRst::saveFailureKeepsWindowOpen() {

@@ -381,13 +381,26 @@ static int keyAscii(const QKeyEvent* e) {
     case Qt::Key_Enter: return 13;
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Escape: return 27;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
     default: break;
     }
     const QString t = e->text();
     if (t.isEmpty())
         return 0;
     return t.at(0).unicode();
+}
+
+bool InputBox::event(QEvent* e) {
+    if (!m_tabMovesFocus && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(e);
 }
 
 void InputBox::keyPressEvent(QKeyEvent* e) {

@@ -98,6 +98,10 @@ public:
     int lineAt(int pos) const { return m_layout.lineOf(pos); }
     int positionAt(const QPoint& viewportPoint) const;
 
+    // Whether Tab and Shift+Tab move the focus to the next control (the default). When not,
+    // they reach the box's key events like any key, so that a window can discard them.
+    void setTabMovesFocus(bool moves) { m_tabMovesFocus = moves; }
+
 signals:
     void KeyDown(KeyStroke& key);
     void KeyPress(KeyStroke& key);
@@ -105,6 +109,7 @@ signals:
     void SelChange();
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -158,4 +163,5 @@ private:
     bool m_caretVisible = true;
     int m_blinkTimer = 0;
     bool m_selecting = false;
+    bool m_tabMovesFocus = true;
 };

@@ -73,6 +73,7 @@ frmIntestBase::frmIntestBase(Layout layout, QWidget* parent)
         t->setToolTip(QStringLiteral("用户输入区"));
         t->setBoxFont(chineseFont(kBoxFontPixels));
         t->setEnabled(false);
+        t->setTabMovesFocus(false);  // Tab is discarded like Enter and never leaves the line
         Text2[i] = t;
         connect(t, &InputBox::KeyDown, this, [this, i](KeyStroke& k) { onKeyDown(i, k); });
         connect(t, &InputBox::KeyPress, this, [this, i](KeyStroke& k) { onKeyPress(i, k); });

@@ -37,6 +37,7 @@ frmOutTest::frmOutTest(QWidget* parent) : PracticeWindow(parent) {
     Text2->setToolTip(QStringLiteral("用户输入区"));
     Text2->setBoxFont(chineseFont(16));
     Text2->setEnabled(false);
+    Text2->setTabMovesFocus(false);  // Tab never takes the focus out of the typing box
     connect(Text2, &InputBox::KeyPress, this, [this](KeyStroke& k) { onKeyPress(k); });
     connect(Text2, &InputBox::Change, this, [this] { onChange(); });
 
@@ -122,6 +123,10 @@ void frmOutTest::endTest() {
 }
 
 void frmOutTest::onKeyPress(KeyStroke& k) {
+    if (k.ascii == 9) {  // Tab types nothing and keeps the focus in the box
+        k.swallowed = true;
+        return;
+    }
     // Ctrl+Enter ends the test (Shift and Alt do not matter); Enter alone starts a new line.
     if (k.ascii == 13 && (k.modifiers & Qt::ControlModifier)) {
         k.swallowed = true;

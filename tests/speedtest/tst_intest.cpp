@@ -3,6 +3,7 @@
 // failures and layouts, and the external test's start, Ctrl+Enter end and missing Wubi.
 #include <QLabel>
 #include <QtTest>
+#include <QLineEdit>
 #include <optional>
 
 #include "services/choosers.h"
@@ -90,6 +91,14 @@ void TestComparisonWindows::internalTestOverTwoPages() {
     // Line 0 typed right: the input moves to line 1 without Enter.
     TypeText(w.Text2[0], "a");
     QTest::keyClick(w.Text2[0], Qt::Key_Return);  // Enter is discarded
+    QCOMPARE(w.Text2[0]->text(), QStringLiteral("a"));
+    QVERIFY(w.Text2[0]->hasFocus());
+    QLineEdit elsewhere(&w);  // in the main window the focus chain goes on to other controls
+    elsewhere.show();
+    QTest::keyClick(w.Text2[0], Qt::Key_Tab);  // so is Tab, and the focus stays on the line
+    QVERIFY(w.Text2[0]->hasFocus());
+    QTest::keyClick(w.Text2[0], Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(w.Text2[0]->hasFocus());
     QCOMPARE(w.Text2[0]->text(), QStringLiteral("a"));
     TypeText(w.Text2[0], "b");
     QCOMPARE(w.currentLine(), 1);
@@ -281,6 +290,12 @@ void TestComparisonWindows::externalTestStartAndCtrlEnter() {
     QCOMPARE(w.Picture2->toolTip(), QStringLiteral("结束测试"));
     TypeText(w.Text2, QStringLiteral("打字ab"));
     QTest::keyClick(w.Text2, Qt::Key_Return);  // a new line, not counted
+    w.Text2->setFocus();
+    const bool focused = w.Text2->hasFocus();
+    const QString before = w.Text2->text();
+    QTest::keyClick(w.Text2, Qt::Key_Tab);  // nothing, and the focus stays
+    QCOMPARE(w.Text2->text(), before);
+    QCOMPARE(w.Text2->hasFocus(), focused);
     TypeText(w.Text2, QStringLiteral("cdx"));
     QTest::keyClick(w.Text2, Qt::Key_Backspace);
     QCOMPARE(w.Label3->text(), QStringLiteral("6"));

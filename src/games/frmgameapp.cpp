@@ -103,13 +103,6 @@ void frmGameApp::opened() {
     startMusic(QStringLiteral("bgapple.wav"));
 }
 
-const QPixmap& frmGameApp::picture(const QString& name) {
-    auto it = m_pictures.find(name);
-    if (it == m_pictures.end())
-        it = m_pictures.insert(name, LibraryBitmap(name));
-    return *it;
-}
-
 void frmGameApp::startGame(int minutes) {
     Pg2->hide();
     Pg3->show();

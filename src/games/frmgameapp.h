@@ -36,7 +36,7 @@ public:
     bool gameRunning() const override { return m_game->running(); }
 
     // One tick of each timer, for tests and the benchmark.
-    void spareTick();
+    void spareTick() override;
     void moveTick();
     void appleTick();
     void wolfTick();
@@ -44,16 +44,12 @@ public:
 
 protected:
     void opened() override;
-    // A game still running when the window closes is dropped; nothing is written.
-    void closing() override { stopGame(); }
-    void clockTick() override { spareTick(); }
     void startGame(int minutes) override;
     void setGamePaused(bool paused) override;
     void stopGame() override;
     void typedChar(QChar ch) override;
 
 private:
-    const QPixmap& picture(const QString& name);
     void drawApple(int i);
     void showSlots(bool moves);
     void hideUsedSlots();
@@ -63,7 +59,6 @@ private:
     void lost();
 
     std::unique_ptr<AppleGame> m_game;
-    QHash<QString, QPixmap> m_pictures;
     bool m_bigAppleFrame = false;
     bool m_wolfFrame[AppleGame::kWolves] = {};
     // Apple pictures are moved at most about 60 times a second: every m_paintEvery-th tick.

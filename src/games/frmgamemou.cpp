@@ -91,13 +91,6 @@ void frmGameMou::opened() {
     startMusic(QStringLiteral("bgmouse.wav"));
 }
 
-const QPixmap& frmGameMou::picture(const QString& name) {
-    auto it = m_pictures.find(name);
-    if (it == m_pictures.end())
-        it = m_pictures.insert(name, LibraryBitmap(name));
-    return *it;
-}
-
 void frmGameMou::startGame(int minutes) {
     ds2->hide();
     ds3->show();

@@ -35,30 +35,25 @@ public:
     bool gameRunning() const override { return m_game->running(); }
 
     // One tick of each timer, for tests and the benchmark.
-    void spareTick();
+    void spareTick() override;
     void moveTick();
     void moleTick(int slot);
     void whackTick();
 
 protected:
     void opened() override;
-    // A game still running when the window closes is dropped; nothing is written.
-    void closing() override { stopGame(); }
-    void clockTick() override { spareTick(); }
     void startGame(int minutes) override;
     void setGamePaused(bool paused) override;
     void stopGame() override;
     void typedChar(QChar ch) override;
 
 private:
-    const QPixmap& picture(const QString& name);
     void drawMole(int slot);
     void showCountdown(int slot);
     void endWhacks();
     void askAfterGame(const QString& picture);
 
     std::unique_ptr<MoleGame> m_game;
-    QHash<QString, QPixmap> m_pictures;
     QPixmap m_mole[MoleGame::kHoles];       // each hole's mole without its countdown
     int m_whackFrame[MoleGame::kHoles] = {};  // 3, 2, 1 while a whacked mole shows; 0 none
 };

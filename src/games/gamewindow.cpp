@@ -204,3 +204,10 @@ bool GameWindow::event(QEvent* e) {
     }
     return PracticeWindow::event(e);
 }
+
+const QPixmap& GameWindow::picture(const QString& name) {
+    auto it = m_pictures.find(name);
+    if (it == m_pictures.end())
+        it = m_pictures.insert(name, LibraryBitmap(name));
+    return *it;
+}

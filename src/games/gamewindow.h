@@ -4,6 +4,8 @@
 // input-method commit, goes to the game one by one) and the end-of-game question.
 #pragma once
 
+#include <QHash>
+#include <QPixmap>
 #include <QString>
 
 #include "shell/practicewindow.h"
@@ -44,6 +46,14 @@ protected:
     // The stop button's steps.
     virtual void stopGame() = 0;
     virtual void typedChar(QChar ch) = 0;
+    // The game's one-second step, run by the window's clock.
+    virtual void spareTick() = 0;
+
+    // A game still running when the window closes is dropped; nothing is written.
+    void closing() override { stopGame(); }
+    void clockTick() override { spareTick(); }
+    // A picture of the library, read once per window.
+    const QPixmap& picture(const QString& name);
 
     // After the stop steps: the start button's picture and the hover state.
     void showStopped();
@@ -65,6 +75,7 @@ private:
     DrawnButton* m_pause = nullptr;
     DrawnButton* m_stop = nullptr;
     QString m_pauseTip;
+    QHash<QString, QPixmap> m_pictures;
     QPoint m_mouse{-1, -1};
     int m_minutes = 0;
     bool m_started = false;

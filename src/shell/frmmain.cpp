@@ -11,6 +11,9 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QShortcut>
+#include <QTimer>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
@@ -45,6 +48,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_mdi->setObjectName("MDIClient");
     m_mdi->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(m_mdi);
+    // Ctrl+F4 closes the practice window, with its closing actions.
+    auto* closeChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+    connect(closeChild, &QShortcut::activated, this, [this] { CloseWindow(activePracticeWindow()); });
 
     // The hidden strip with the source picture and the scratch box of the background.
     Picture1 = new QWidget(this);
@@ -219,8 +225,23 @@ QWidget* frmMain::openPracticeWindow(const QString& formName) {
     if (!w)
         return nullptr;
     w->setObjectName(formName);
-    QMdiSubWindow* sub = m_mdi->addSubWindow(w, Qt::FramelessWindowHint);
+    // A maximised child puts its icon and its minimise and close buttons into the menu bar,
+    // as in any multi-document window. Practice windows are laid out for the whole
+    // client area, so restoring one from its minimised bar maximises it again.
+    QMdiSubWindow* sub = m_mdi->addSubWindow(
+        w, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Its system menu would take Ctrl+F4 and Ctrl+W only while the focus is inside it; the
+    // main window's Ctrl+F4 closes it wherever the focus is.
+    if (QMenu* menu = sub->systemMenu())
+        for (QAction* a : menu->actions())
+            a->setShortcuts({});
+    connect(sub, &QMdiSubWindow::windowStateChanged, sub,
+            [sub](Qt::WindowStates, Qt::WindowStates now) {
+                if (!(now & (Qt::WindowMinimized | Qt::WindowMaximized)))
+                    QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+            });
     sub->showMaximized();
     w->setFocus();
     return w;
@@ -242,6 +263,9 @@ void frmMain::openFreeStanding(const QString& formName) {
     w->setWindowFlag(Qt::Tool, true);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
+    // Keys go to the new window, not to the practice window beneath it.
+    w->raise();
+    w->activateWindow();
 }
 
 void frmMain::openModal(const QString& formName) {

@@ -109,6 +109,8 @@ frmWbDict::frmWbDict(QWidget* parent)
     pic98->setObjectName(QStringLiteral("pic98"));
     pic98->setPicture(FormPicture(QStringLiteral("radicalgrid98")));
     pic98->hide();
+    // The character box has the keys as soon as the window is up.
+    txtHz->setFocus();
 }
 
 void frmWbDict::lookUp(int version) {

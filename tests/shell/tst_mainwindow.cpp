@@ -36,6 +36,7 @@ private slots:
     void menusAndToolBar();
     void onePracticeWindowAtATime();
     void dictionaryStaysBesidePracticeWindow();
+    void practiceWindowClosesAndMinimisesAsAChild();
     void datePanelFormat();
 };
 
@@ -142,6 +143,36 @@ void MainWindowTest::dictionaryStaysBesidePracticeWindow() {
     main.runCommand("mnuCh_1");
     QVERIFY(dict->isVisible());
     dict->close();
+    SetMainWindow(nullptr);
+}
+
+void MainWindowTest::practiceWindowClosesAndMinimisesAsAChild() {
+    TestProgramFolder folder;
+    frmMain main;
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    g_closed = 0;
+    main.runCommand("mnuTest_1");
+    QMdiSubWindow* sub = main.mdiArea()->subWindowList().value(0);
+    QVERIFY(sub && sub->isMaximized());
+    // Its minimise and close buttons sit at the right of the menu bar.
+    QVERIFY(sub->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
+    QWidget* controls = main.menuBar()->cornerWidget(Qt::TopRightCorner);
+    QVERIFY(controls && controls->isVisible());
+    // Minimised and restored, it fills the client area again.
+    QPointer<QMdiSubWindow> guard(sub);
+    sub->showMinimized();
+    QVERIFY(sub->isMinimized());
+    sub->showNormal();
+    QTRY_VERIFY(sub->isMaximized());
+    QCOMPARE(g_closed, 0);
+    // Ctrl+F4 closes it, with its closing actions.
+    QTest::keyClick(&main, Qt::Key_F4, Qt::ControlModifier);
+    QCOMPARE(g_closed, 1);
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(main.activePracticeWindow(), nullptr);
     SetMainWindow(nullptr);
 }
 

@@ -12,6 +12,8 @@
 
 #include "core/inputbox.h"
 #include "core/settings.h"
+#include "shell/frmmain.h"
+#include "shell/mainwindow_access.h"
 #include "testenv.h"
 #include "typing.h"
 #include "wubi/frmwbdict.h"
@@ -426,6 +428,27 @@ private slots:
         QCOMPARE(w->item(), QStringLiteral("工戈草头右框七"));
         delete w;
         d->close();
+    }
+
+    // Opened from the main window, the drill's answer box and then the dictionary's
+    // character box have the keys at once, without a click.
+    void drillAndDictionaryTakeTheKeysWhenOpened() {
+        frmMain main;
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.runCommand("mnuCh_1");
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString("Text2"));
+        main.runCommand("wbdict");
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    QApplication::focusWidget()->objectName() == "txtHz");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        auto* dict = QApplication::focusWidget()->window();
+        QCOMPARE(dict->findChild<QLineEdit*>("txtHz")->text(), QString("a"));
+        dict->close();
+        main.close();
+        SetMainWindow(nullptr);
     }
 
     void dictionaryWithMissingTables() {

@@ -340,16 +340,35 @@ void InputBox::ensureVisible(int pos) {
     const QRect r = charRect(pos);
     const QRect vp = viewport()->rect();
     QScrollBar* v = verticalScrollBar();
-    if (r.top() < 0)
+    if (r.height() + 2 * kMargin > vp.height()) {
+        // A line taller than the box: centre it, the same place every time, rather than
+        // showing its top and its bottom by turns.
+        v->setValue(v->value() + r.center().y() - vp.center().y());
+    } else if (r.top() < 0) {
         v->setValue(v->value() + r.top() - kMargin);
-    else if (r.bottom() > vp.bottom())
+    } else if (r.bottom() > vp.bottom()) {
         v->setValue(v->value() + r.bottom() - vp.bottom() + kMargin);
+    }
     if (!m_multiLine) {
         QScrollBar* h = horizontalScrollBar();
         if (r.left() < kMargin)
             h->setValue(h->value() + r.left() - kMargin);
         else if (r.right() > vp.right() - kMargin)
             h->setValue(h->value() + r.right() - vp.right() + kMargin);
+    }
+}
+
+void InputBox::keepAhead(int pos) {
+    if (m_multiLine)
+        return ensureVisible(pos);
+    ensureVisible(pos);
+    // Once the position passes two thirds of the width (or lies left of the view), bring it
+    // to one third, so that what follows it can be read.
+    const QRect r = charRect(pos);
+    const int width = viewport()->width();
+    if (r.left() < kMargin || r.right() > width * 2 / 3) {
+        QScrollBar* h = horizontalScrollBar();
+        h->setValue(h->value() + r.left() - width / 3);
     }
 }
 

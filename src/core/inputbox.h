@@ -91,6 +91,9 @@ public:
     void setMaxLength(int maxLength);  // 0: no limit
     // Scrolls so that the position (default: the caret) is visible.
     void ensureVisible(int pos = -1);
+    // For reading ahead in a one-line box: keeps the position between a third and two
+    // thirds of the width where the text allows, so that the text after it shows.
+    void keepAhead(int pos);
     // The rectangle of a character in viewport coordinates (for tests and tips).
     QRect charRect(int pos) const;
     int lineCount() const { return m_layout.lineCount(); }

@@ -235,12 +235,14 @@ void frmIntestBase::ActivateInputLine(int n) {
 void frmIntestBase::highlightNext(int n) {
     InputBox* s = Text1[n];
     const ComparisonLine& l = m_lines[n];
-    if (CursorTipOn() && l.nextPosition <= l.sampleLength()) {
+    const bool ahead = l.nextPosition <= l.sampleLength();
+    if (CursorTipOn() && ahead)
         s->setHighlight(l.nextPosition - 1, 1);
-        s->ensureVisible(l.nextPosition - 1);
-    } else {
+    else
         s->clearHighlight();
-    }
+    // Marked or not, the next character and the text after it stay in view.
+    if (ahead)
+        s->keepAhead(l.nextPosition - 1);
 }
 
 void frmIntestBase::updateDisplay() {

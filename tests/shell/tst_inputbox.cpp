@@ -3,6 +3,8 @@
 #include <QInputMethodEvent>
 #include <QtTest>
 
+#include <QScrollBar>
+
 #include "core/inputbox.h"
 #include "typing.h"
 
@@ -18,6 +20,7 @@ private slots:
     void coloursAndRuns();
     void longTextLayoutMatchesFullRelayout();
     void readOnlyIgnoresTyping();
+    void oneLineBoxDoesNotBounce();
 };
 
 namespace {
@@ -179,6 +182,28 @@ void InputBoxTest::readOnlyIgnoresTyping() {
     QTest::keyClick(&box, Qt::Key_Backspace);
     CommitText(&box, "中");
     QCOMPARE(box.text(), QString("ref"));
+}
+
+// A one-line box lower than its line (as in the test windows) keeps one vertical place
+// while typing, instead of showing the line's top and bottom by turns.
+void InputBoxTest::oneLineBoxDoesNotBounce() {
+    InputBox box;
+    QFont f;
+    f.setPixelSize(14);
+    box.setBoxFont(f);
+    box.resize(300, 19);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClick(&box, Qt::Key_A);
+    QScrollBar* v = box.verticalScrollBar();
+    QVERIFY(v->maximum() > 0);  // the line is taller than the box
+    QList<int> moves;
+    connect(v, &QScrollBar::valueChanged, [&moves](int value) { moves << value; });
+    for (const char* key : {"b", "c", "d"})
+        TypeText(&box, key);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    box.setSelStart(1);
+    QCOMPARE(moves, QList<int>());
 }
 
 QTEST_MAIN(InputBoxTest)

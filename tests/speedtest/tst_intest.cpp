@@ -37,6 +37,8 @@ private slots:
     void internalTestOverTwoPages();
     void internalTestStartFailures();
     void internalTestLayoutsAndFonts();
+    void longSampleLineScrollsAhead_data();
+    void longSampleLineScrollsAhead();
     void externalTestStartAndCtrlEnter();
     void externalTestClosesWithoutWubi();
 
@@ -271,6 +273,43 @@ void TestComparisonWindows::internalTestLayoutsAndFonts() {
     QTRY_VERIFY(overUnder.Picture2->isVisible());
     QTest::mouseMove(&overUnder, QPoint(50, 60));
     QTRY_VERIFY(overUnder.Picture2->isHidden());
+}
+
+void TestComparisonWindows::longSampleLineScrollsAhead_data() {
+    QTest::addColumn<QString>("cursorTip");
+    QTest::newRow("next character marked") << "1";
+    QTest::newRow("not marked") << "0";
+}
+
+// However far the typing has gone along a line longer than the box, the next character of
+// the sample and the text after it can be read.
+void TestComparisonWindows::longSampleLineScrollsAhead() {
+    QFETCH(QString, cursorTip);
+    TestProgramFolder folder;
+    MessageRecorder messages;
+    Settings.Intest.CursorTip = cursorTip;
+    QString line;
+    for (int i = 0; line.size() < 150; ++i)
+        line += QStringLiteral("word%1 ").arg(i);
+    line = line.trimmed();
+    folder.writeFile("Samples/long.txt", (line + "\r\n").toUtf8());
+    m_chosen = folder.file("Samples/long.txt");
+    frmIntest w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.startTest();
+    InputBox* sample = w.Text1[0];
+    const int width = sample->viewport()->width();
+    QVERIFY(sample->charRect(line.size() - 1).right() > width);  // the line does not fit
+    for (int typed = 0; typed < 130; ++typed) {
+        TypeText(w.Text2[0], line.mid(typed, 1));
+        const QRect next = sample->charRect(typed + 1);
+        const bool endInView = sample->charRect(line.size() - 1).right() <= width;
+        QVERIFY2(next.left() >= 0 && (next.right() <= width * 2 / 3 + next.width() || endInView),
+                 qPrintable(QString("after %1 typed the next character is at %2").arg(typed + 1).arg(next.left())));
+        const int ahead = qMin(typed + 11, int(line.size()) - 1);
+        QVERIFY(sample->charRect(ahead).right() <= width);
+    }
 }
 
 void TestComparisonWindows::externalTestStartAndCtrlEnter() {

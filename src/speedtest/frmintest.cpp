@@ -127,14 +127,19 @@ void frmIntestBase::startTest() {
     m_running = false;
     for (InputBox* t : Text2)
         t->setEnabled(false);
-    if (!m_file.open(path)) {
+    // A refused sample starts no test; the user is told why.
+    QString why;
+    if (!m_file.open(path, &why)) {
         abandonTest();
+        ShowMessage(this, QMessageBox::Information, QStringLiteral("系统提示"), why);
         return;
     }
     LoadSamplePage();
     const qint64 total = CountSampleChars();
     if (total > kMaxSampleChars) {
         abandonTest();
+        ShowMessage(this, QMessageBox::Information, QStringLiteral("系统提示"),
+                    SampleTooLongText(total));
         return;
     }
     if (total == 0) {

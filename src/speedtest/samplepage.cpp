@@ -4,14 +4,30 @@
 
 #include "core/textfile.h"
 
-bool SampleFile::open(const QString& path) {
+bool SampleFile::open(const QString& path, QString* why) {
     close();
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!info.isFile()) {
+        if (why)
+            *why = QStringLiteral("找不到所选文件“%1”，或者它不是一个文件。").arg(name);
+        return false;
+    }
     // A file this large cannot hold a sample the test accepts; it is not read at all.
-    if (QFileInfo(path).size() > kMaxSampleFileBytes)
+    if (info.size() > kMaxSampleFileBytes) {
+        if (why)
+            *why = QStringLiteral("所选文件“%1”太大（超过 1 MB），不能用作对照测试的文章。"
+                                  "对照测试的文章最多 %2 个字。")
+                       .arg(name)
+                       .arg(kMaxSampleChars);
         return false;
+    }
     QString text;
-    if (!ReadTextFile(path, &text, true))
+    if (!ReadTextFile(path, &text, true)) {
+        if (why)
+            *why = QStringLiteral("无法读取所选文件“%1”，请检查它能否打开。").arg(name);
         return false;
+    }
     openText(text);
     return true;
 }
@@ -77,4 +93,11 @@ qint64 CountSampleChars(SampleFile& file) {
     for (const QString& raw : file.lines())
         total += TrimSampleLine(raw).size();
     return total;
+}
+
+QString SampleTooLongText(qint64 chars) {
+    return QStringLiteral("所选文件有 %1 个字，超过了对照测试最多能用的 %2 个字，"
+                          "请选一篇短一些的文章。")
+        .arg(chars)
+        .arg(kMaxSampleChars);
 }

@@ -10,8 +10,9 @@
 class SampleFile {
 public:
     // Opens and reads the file; false when it cannot be read or is larger than
-    // kMaxSampleFileBytes (checked before reading). Any file open before is closed.
-    bool open(const QString& path);
+    // kMaxSampleFileBytes (checked before reading), with the reason for the user in `why`.
+    // Any file open before is closed.
+    bool open(const QString& path, QString* why = nullptr);
     // Uses a text as the file's content (line ends are normalised).
     void openText(const QString& text);
     void close();
@@ -50,6 +51,9 @@ QStringList LoadSamplePage(SampleFile& file);
 // The number of characters in the whole sample: the lengths of all lines after trimming,
 // added up from the beginning of the file. The reading position stays where it was.
 qint64 CountSampleChars(SampleFile& file);
+
+// What the user is told when a sample holds more characters than the test accepts.
+QString SampleTooLongText(qint64 chars);
 
 // The largest sample the test accepts, in characters (its counters are 16-bit).
 constexpr qint64 kMaxSampleChars = 32767;

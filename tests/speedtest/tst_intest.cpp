@@ -202,22 +202,34 @@ void TestComparisonWindows::internalTestStartFailures() {
     QVERIFY(!w.running());
     QCOMPARE(m_readyShown, 0);
 
-    // A file that cannot be read, and a sample larger than 32767 characters: no test and
-    // no message.
-    m_chosen = folder.file("Samples/missing.txt");
-    w.startTest();
-    QVERIFY(!w.running());
+    // Refused files start no test, and the user is told why: a missing file, a folder, a
+    // file over 1 MB (not read), a sample over 32767 characters.
+    folder.writeFile("Samples/sub/x.txt", "x");
     QString big;
     for (int i = 0; i < 1000; ++i)
         big += QString(33, QLatin1Char('x')) + "\r\n";  // 33,000 characters
     folder.writeFile("Samples/big.txt", big.toUtf8());
-    m_chosen = folder.file("Samples/big.txt");
-    w.startTest();
-    QVERIFY(!w.running());
-    QVERIFY(w.Text1[0]->text().isEmpty());
-    QVERIFY(w.Label5->text().isEmpty());
+    folder.writeFile("Samples/huge.txt", QByteArray(1024 * 1024 + 1, 'z'));
+    const struct { const char* file; const char* says; } refused[] = {
+        {"Samples/missing.txt", "找不到所选文件“missing.txt”"},
+        {"Samples/sub", "找不到所选文件“sub”"},
+        {"Samples/huge.txt", "太大（超过 1 MB）"},
+        {"Samples/big.txt", "所选文件有 33000 个字，超过了对照测试最多能用的 32767 个字"},
+    };
+    for (const auto& r : refused) {
+        messages.entries.clear();
+        m_chosen = folder.file(r.file);
+        w.startTest();
+        QVERIFY(!w.running());
+        QVERIFY(w.Text1[0]->text().isEmpty());
+        QVERIFY(w.Label5->text().isEmpty());
+        QCOMPARE(messages.entries.size(), 1);
+        QCOMPARE(messages.entries[0].title, QStringLiteral("系统提示"));
+        QVERIFY2(messages.entries[0].text.contains(QString::fromUtf8(r.says)),
+                 qPrintable(messages.entries[0].text));
+    }
     QCOMPARE(m_readyShown, 0);
-    QVERIFY(messages.entries.isEmpty());
+    messages.entries.clear();
 
     // Exactly 32767 characters is accepted.
     big = QString(32767, QLatin1Char('y'));

@@ -12,6 +12,8 @@
 
 namespace {
 constexpr int kMargin = 3;
+// How far a glyph may reach beyond its advance (italics, accents); repaints reach this far.
+constexpr int kOverhang = 4;
 
 bool isLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
 } // namespace
@@ -254,12 +256,25 @@ void InputBox::updateRange(int pos, int count) {
     pos = std::clamp(pos, 0, m_doc.length());
     const int end = std::clamp(pos + count, 0, m_doc.length());
     const QRect a = charRect(pos), b = charRect(end);
+    if (a.top() == b.top() && m_preedit.isEmpty()) {
+        // Within one display line only the characters themselves (a little more, for glyphs
+        // that reach beyond their advance, and the caret).
+        viewport()->update(QRect(a.left() - kOverhang, a.top() - 1,
+                                 b.right() - a.left() + 2 * kOverhang + 1, a.height() + 2));
+        return;
+    }
     viewport()->update(QRect(0, qMin(a.top(), b.top()) - 1, viewport()->width(),
                              qAbs(b.bottom() - a.top()) + a.height() + 2));
 }
 
 void InputBox::updateFrom(int pos) {
     const QRect a = charRect(qMin(pos, m_doc.length()));
+    if (!m_multiLine && m_preedit.isEmpty()) {
+        // One line: from the position to the right edge.
+        viewport()->update(QRect(a.left() - kOverhang, 0, viewport()->width() - a.left() + kOverhang,
+                                 viewport()->height()));
+        return;
+    }
     viewport()->update(QRect(0, a.top() - 1, viewport()->width(), viewport()->height() - a.top() + 1));
 }
 
@@ -619,6 +634,12 @@ void InputBox::paintEvent(QPaintEvent* e) {
     const QString& t = m_doc.text();
     qreal caretX = -1, caretY = 0;
 
+    // Characters wholly outside the exposed area are neither shaped nor drawn: a key stroke
+    // exposes a character or two of a line, not the whole line. Each character is laid out on
+    // its own advance, so a part of a run drawn alone lands where the whole run would. With
+    // a preedit shown the lines are drawn whole, since it moves what follows the caret.
+    const bool clipX = m_preedit.isEmpty();
+    const qreal clipLeft = exposed.left() - kOverhang, clipRight = exposed.right() + kOverhang;
     for (int line = firstLine; line <= lastLine; ++line) {
         const qreal top = kMargin + line * lm.height - off.y();
         const qreal baseline = top + lm.ascent;
@@ -626,7 +647,21 @@ void InputBox::paintEvent(QPaintEvent* e) {
         const int end = m_layout.lineEnd(m_doc, line);
         qreal x = kMargin - off.x();
         int i = start;
+        if (clipX) {
+            while (i < end) {
+                const qreal w0 = m_layout.advance(m_doc, i);
+                if (x + w0 >= clipLeft)
+                    break;
+                x += w0;
+                ++i;
+            }
+        }
+        bool cut = false;  // characters on the right left out
         while (i < end) {
+            if (clipX && x > clipRight) {
+                cut = true;
+                break;
+            }
             // A run: same format, same selection and highlight state.
             const int fmt = m_doc.formatIndexAt(i);
             const bool sel = i >= selS && i < selE;
@@ -634,7 +669,7 @@ void InputBox::paintEvent(QPaintEvent* e) {
             int j = i + 1;
             qreal w = m_layout.advance(m_doc, i);
             while (j < end && m_doc.formatIndexAt(j) == fmt && (j >= selS && j < selE) == sel &&
-                   (j >= hlS && j < hlE) == hl) {
+                   (j >= hlS && j < hlE) == hl && !(clipX && x + w > clipRight)) {
                 w += m_layout.advance(m_doc, j);
                 ++j;
             }
@@ -659,7 +694,7 @@ void InputBox::paintEvent(QPaintEvent* e) {
             x += w;
             i = j;
         }
-        if (caretX < 0 && m_caret >= start && m_caret <= (line + 1 < m_layout.lineCount() ? m_layout.lineStart(line + 1) - 1 : m_doc.length()) &&
+        if (!cut && caretX < 0 && m_caret >= start && m_caret <= (line + 1 < m_layout.lineCount() ? m_layout.lineStart(line + 1) - 1 : m_doc.length()) &&
             m_caret >= end) {
             caretX = x;
             caretY = top;

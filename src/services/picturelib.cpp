@@ -29,7 +29,9 @@ public:
         auto it = m_cache.constFind(key);
         if (it != m_cache.constEnd())
             return *it;
-        QPixmap pm(QString(":%1/%2").arg(m_root, key));
+        // Every picture of the libraries is a PNG file stored under a name without a suffix:
+        // saying so spares loading every image plug-in to guess the format.
+        QPixmap pm(QString(":%1/%2").arg(m_root, key), "PNG");
         m_cache.insert(key, pm);  // a miss is remembered as a null picture
         return pm;
     }

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QPointer>
@@ -14,17 +15,30 @@
 namespace {
 
 // Plays WAV files through Qt Multimedia, one at a time. Without an audio output, or for a
-// file that is missing, it stays silent.
+// file that is missing, it stays silent. Typing plays a sound on every key, so what is slow
+// to find out is found out once: whether each file exists (its loaded effect is kept), and
+// whether there is an audio output, asked again only when the outputs change.
 class QtSoundPlayer : public SoundPlayer {
 public:
+    QtSoundPlayer() {
+        m_hasOutput = !QMediaDevices::audioOutputs().isEmpty();
+        QObject::connect(&m_devices, &QMediaDevices::audioOutputsChanged, &m_devices, [this] {
+            m_hasOutput = !QMediaDevices::audioOutputs().isEmpty();
+            m_missing.clear();  // a new device is a good moment to look at the files again
+        });
+    }
     ~QtSoundPlayer() override { qDeleteAll(m_effects); }
 
     void play(const QString& path, bool loop) override {
         stop();
-        if (!QFileInfo::exists(path) || QMediaDevices::audioOutputs().isEmpty())
+        if (!m_hasOutput || m_missing.contains(path))
             return;
         QSoundEffect* effect = m_effects.value(path);
         if (!effect) {
+            if (!QFileInfo::exists(path)) {
+                m_missing.insert(path);
+                return;
+            }
             effect = new QSoundEffect;
             effect->setSource(QUrl::fromLocalFile(path));
             m_effects.insert(path, effect);
@@ -41,6 +55,9 @@ public:
     }
 
 private:
+    QMediaDevices m_devices;
+    bool m_hasOutput = false;
+    QSet<QString> m_missing;
     QHash<QString, QSoundEffect*> m_effects;
     QPointer<QSoundEffect> m_current;
 };

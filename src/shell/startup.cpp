@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include "services/hotkey.h"
@@ -55,8 +56,9 @@ void StartProgram() {
         QApplication::processEvents();
         // The activation hot key brings the main window to the front from anywhere.
         QObject::connect(&ActivationHotKey(), &HotKeyService::activated, main, [main] { BringToFront(main); });
-        ActivationHotKey().setHotKey(Settings.SysPara.ActiveKey);
         shown = main;
+        // The hot key is grabbed once the window is up: the grab waits on the window system.
+        QTimer::singleShot(0, main, [] { ActivationHotKey().setHotKey(Settings.SysPara.ActiveKey); });
     });
     step([&] {
         if (sp)

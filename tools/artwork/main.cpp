@@ -19,6 +19,24 @@ std::vector<Picture>& registry() {
 QString sourceDir() { return QStringLiteral(JIANTU_SOURCE_DIR); }
 } // namespace art
 
+// A picture with no transparent pixel is stored without its alpha channel: the program
+// decodes it faster and draws it without blending.
+bool savePicture(const QImage& img, const QString& path) {
+    bool opaque = true;
+    if (img.hasAlphaChannel()) {
+        const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height() && opaque; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            for (int x = 0; x < argb.width(); ++x)
+                if (qAlpha(line[x]) != 255) {
+                    opaque = false;
+                    break;
+                }
+        }
+    }
+    return (opaque ? img.convertToFormat(QImage::Format_RGB32) : img).save(path, "PNG");
+}
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
@@ -48,7 +66,7 @@ int main(int argc, char** argv) {
             continue;
         }
         const QString file = QString("%1/%2.png").arg(s.folder, key);
-        if (!img.save(out + "/" + file, "PNG")) {
+        if (!savePicture(img, out + "/" + file)) {
             std::fprintf(stderr, "gen_artwork: cannot write %s\n", qPrintable(file));
             ++failures;
             continue;

@@ -13,6 +13,7 @@ PKGS=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   qt6-qpa-plugins
   dbus dbus-x11
+  libime-bin ibus-table   # build the Wubi 98 input method for fcitx5 and ibus (and its tests)
   file dpkg-dev   # the Debian package (make package)
 )
 

@@ -30,9 +30,13 @@ public:
 // was found and activated.
 bool SelectInputMethod(const QString& text);
 
-// Selects the Wubi input method; when there is none, tells the user
-// "没有安装五笔输入法！" and returns false.
-bool SelectWubiInputMethod(QWidget* parent);
+// Activates a Wubi input method for the code version (86 or 98): among the first ten layouts
+// the first whose description holds "五笔" and, for 98, "98" (for 86: no "98", so an
+// 86 window never takes a 98 input method while an 86 one is there); without such a one, the
+// first whose description holds "五笔". Returns whether one was activated.
+bool ActivateWubiInputMethod(int version);
+// The same; when there is none, tells the user "没有安装五笔输入法！" and returns false.
+bool SelectWubiInputMethod(QWidget* parent, int version = 86);
 void ReportNoWubiInputMethod(QWidget* parent);
 
 // The back-end in use: the first of fcitx5, ibus, none that is running, or the test's.

@@ -11,6 +11,8 @@
 #include "services/inputmethod.h"
 #include "services/sound.h"
 #include "shell/mainwindow_access.h"
+#include "shell/wubi98install.h"
+#include "wubicode/wubidata.h"
 
 PracticeWindow::PracticeWindow(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -80,7 +82,17 @@ static QFont boxFont(const QString& family, int pixelSize) {
 QFont PracticeWindow::chineseFont(int pixelSize) { return boxFont(Settings.SysPara.FontC, pixelSize); }
 QFont PracticeWindow::englishFont(int pixelSize) { return boxFont(Settings.SysPara.FontE, pixelSize); }
 
-bool PracticeWindow::useWubiInputMethod() { return SelectWubiInputMethod(this); }
+bool PracticeWindow::useWubiInputMethod() {
+    // The 98 tables prefer a 98 input method and, without any Wubi one, offer to install it.
+    const bool wb98 = LoadedWubiVersion() == 98;
+    if (ActivateWubiInputMethod(wb98 ? 98 : 86))
+        return true;
+    if (wb98)
+        OfferWubi98InputMethod(this);
+    else
+        ReportNoWubiInputMethod(this);
+    return false;
+}
 
 void PracticeWindow::useEnglishLayout() { SelectInputMethod(QStringLiteral("English")); }
 

@@ -62,8 +62,10 @@ protected:
     // Closes the window with its frame (CloseWindow); closing() runs.
     void closeWindow();
 
-    // Switches to the Wubi input method; tells the user "没有安装五笔输入法！" when there is
-    // none. Returns whether one was activated.
+    // Switches to the Wubi input method of the loaded code version (a 98 one first while the
+    // 98 tables are loaded); tells the user "没有安装五笔输入法！" when there is none, and with
+    // the 98 tables offers to install the program's 98 input method. Returns whether one was
+    // activated.
     bool useWubiInputMethod();
     // Switches to the plain English layout.
     void useEnglishLayout();

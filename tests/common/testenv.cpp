@@ -55,7 +55,7 @@ void TestProgramFolder::writeFile(const QString& relative, const QByteArray& byt
 
 MessageRecorder::MessageRecorder(QMessageBox::StandardButton a)
     : answer(a), m_scope(MessageBoxAnswers(), [this](const MessageRequest& r) {
-          entries.push_back({r.icon, r.title, r.text});
+          entries.push_back({r.icon, r.title, r.text, r.buttons, r.buttonTexts});
           return answer;
       }) {}
 

@@ -39,7 +39,13 @@ private:
 class MessageRecorder {
 public:
     explicit MessageRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok);
-    struct Entry { QMessageBox::Icon icon; QString title; QString text; };
+    struct Entry {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+        MessageButtonTexts buttonTexts = {};
+    };
     QVector<Entry> entries;
     QStringList texts() const;
     QMessageBox::StandardButton answer;

@@ -18,6 +18,8 @@ private slots:
     void selectInputMethod_data();
     void selectInputMethod();
     void wubiFailureMessage();
+    void wubiVersionPreference_data();
+    void wubiVersionPreference();
     void boxTakesTheBitmapSize();
     void unknownNameLeavesPicture();
     void missingLibraryReportedEachCall();
@@ -130,6 +132,42 @@ void ServicesTest::wubiFailureMessage() {
     QCOMPARE(messages.entries[0].text, QString("没有安装五笔输入法！"));
     QCOMPARE(messages.entries[0].title, QString("错误提示"));
     QCOMPARE(messages.entries[0].icon, QMessageBox::Critical);
+}
+
+void ServicesTest::wubiVersionPreference_data() {
+    QTest::addColumn<QList<KeyboardLayout>>("layouts");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("activated");
+    const KeyboardLayout us{"keyboard-us", false, {}};
+    const KeyboardLayout wbx{"wbx", true, "Wubi 五笔字型"};
+    const KeyboardLayout wb98{"jiantu-wubi98", true, "五笔98 (键途)"};
+    const KeyboardLayout ibus98{"table:jiantu-wubi98", true, "五笔98 (键途) 五笔字型98版"};
+    const KeyboardLayout pinyin98{"py98", true, "Pinyin 98 拼音"};
+    QTest::newRow("98 taken over an earlier 86") << QList<KeyboardLayout>{us, wbx, wb98} << 98 << "jiantu-wubi98";
+    QTest::newRow("98 falls back to any wubi") << QList<KeyboardLayout>{us, wbx} << 98 << "wbx";
+    QTest::newRow("98 needs wubi, not just 98") << QList<KeyboardLayout>{pinyin98, wbx} << 98 << "wbx";
+    QTest::newRow("ibus 98 table") << QList<KeyboardLayout>{us, ibus98} << 98 << "table:jiantu-wubi98";
+    QTest::newRow("86 passes over an earlier 98") << QList<KeyboardLayout>{us, wb98, wbx} << 86 << "wbx";
+    QTest::newRow("86 takes the 98 one when alone") << QList<KeyboardLayout>{us, wb98} << 86 << "jiantu-wubi98";
+    QTest::newRow("none") << QList<KeyboardLayout>{us, pinyin98} << 98 << "";
+    QList<KeyboardLayout> late{us};
+    for (int i = 0; i < 9; ++i)
+        late << KeyboardLayout{QString("im%1").arg(i), true, "Pinyin"};
+    late.insert(1, wbx);
+    late << wb98;  // eleventh: the platform never hands it over
+    QTest::newRow("98 beyond the tenth not seen") << late << 98 << "wbx";
+}
+
+void ServicesTest::wubiVersionPreference() {
+    QFETCH(QList<KeyboardLayout>, layouts);
+    QFETCH(int, version);
+    QFETCH(QString, activated);
+    QString active;
+    InputMethodsScope inputMethods(layouts, &active);
+    MessageRecorder messages;
+    QCOMPARE(SelectWubiInputMethod(nullptr, version), !activated.isEmpty());
+    QCOMPARE(active, activated);
+    QCOMPARE(messages.entries.size(), activated.isEmpty() ? 1 : 0);
 }
 
 void ServicesTest::boxTakesTheBitmapSize() {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks that includes between the source folders run one way: core -> services -> wubicode
-# -> shell -> features, and that no feature includes another feature's headers.
+# -> shell -> features, and that no feature includes another feature's headers. media/ is the
+# sound module, built apart (services/mediamodule.h): it uses services' interfaces only.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-declare -A level=([core]=0 [services]=1 [wubicode]=2 [shell]=3
+declare -A level=([core]=0 [services]=1 [media]=2 [wubicode]=2 [shell]=3
                   [wubi]=4 [articles]=4 [english]=4 [speedtest]=4 [games]=4)
 bad=0
 for dir in */; do

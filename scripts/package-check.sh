@@ -4,9 +4,10 @@
 #
 #   bash scripts/package-check.sh [BUILD_DIR]
 #
-# The installed program is started with JIANTU_EXIT_WHEN_SHOWN=1, a variable read only for
+# The installed program is started with JIANTU_EXIT_WHEN_SHOWN=media, a variable read only for
 # this check (src/shell/exitwhenshown.cpp): the program prints the folders it uses and the
-# main window's title once that window is mapped, and ends. Its HOME is in the scratch folder.
+# main window's title once that window is mapped, whether its sound module loads, and ends.
+# Its HOME is in the scratch folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build}
@@ -44,20 +45,25 @@ grep -qx 'Categories=Education;Qt;' "$r/usr/share/applications/jiantu.desktop" |
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$r/usr/share/applications/jiantu.desktop"
 fi
-file "$r/usr/bin/jiantu" | grep -q ', stripped' || fail "the executable is not stripped"
-dpkg-deb -c "$ddeb" | grep -q '/usr/lib/debug/.build-id/.*\.debug' || fail "no debug information"
+# (Listings are read whole before searching: grep -q stopping early would end the lister
+# with a broken pipe, which pipefail counts as a failure.)
+kind=$(file "$r/usr/bin/jiantu")
+grep -q ', stripped' <<<"$kind" || fail "the executable is not stripped"
+debugfiles=$(dpkg-deb -c "$ddeb")
+grep -q '/usr/lib/debug/.build-id/.*\.debug' <<<"$debugfiles" || fail "no debug information"
 
 # Start it from the scratch root with a scratch home.
 export HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share"
 export XDG_CONFIG_HOME="$scratch/home/.config" XDG_RUNTIME_DIR="$scratch/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-out=$(cd / && JIANTU_EXIT_WHEN_SHOWN=1 QT_QPA_PLATFORM=offscreen timeout 60 "$r/usr/bin/jiantu") ||
+out=$(cd / && JIANTU_EXIT_WHEN_SHOWN=media QT_QPA_PLATFORM=offscreen timeout 60 "$r/usr/bin/jiantu") ||
     fail "the installed program did not reach its main window (exit $?): $out"
 echo "$out"
 grep -qx 'title=\[键途2006  \]' <<<"$out" || fail "main window title"
 grep -qx 'displayname=jiantu' <<<"$out" || fail "a display name is appended to every title"
 grep -qx "program=$r/usr/share/jiantu" <<<"$out" || fail "program folder not the installed one"
 grep -qx "data=$XDG_DATA_HOME/jiantu/jiantu" <<<"$out" || fail "data folder not the per-user one"
+grep -qx "media=loaded" <<<"$out" || fail "the sound and speech module is not found"
 
 printf 'package: %s %s KB; executable %s KB stripped; debug package %s KB\n' \
     "$(basename "$deb")" "$(( $(stat -c %s "$deb") / 1024 ))" \

@@ -1,71 +1,27 @@
 #include "services/sound.h"
 
-#include <QFileInfo>
-#include <QHash>
-#include <QSet>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
-
 #include "core/apppaths.h"
 #include "core/settings.h"
+#include "services/mediamodule.h"
 
 namespace {
 
-// Plays WAV files through Qt Multimedia, one at a time. Without an audio output, or for a
-// file that is missing, it stays silent. Typing plays a sound on every key, so what is slow
-// to find out is found out once: whether each file exists (its loaded effect is kept), and
-// whether there is an audio output, asked again only when the outputs change.
-class QtSoundPlayer : public SoundPlayer {
+// Plays nothing: the program without its sound module.
+class SilentPlayer : public SoundPlayer {
 public:
-    QtSoundPlayer() {
-        m_hasOutput = !QMediaDevices::audioOutputs().isEmpty();
-        QObject::connect(&m_devices, &QMediaDevices::audioOutputsChanged, &m_devices, [this] {
-            m_hasOutput = !QMediaDevices::audioOutputs().isEmpty();
-            m_missing.clear();  // a new device is a good moment to look at the files again
-        });
-    }
-    ~QtSoundPlayer() override { qDeleteAll(m_effects); }
-
-    void play(const QString& path, bool loop) override {
-        stop();
-        if (!m_hasOutput || m_missing.contains(path))
-            return;
-        QSoundEffect* effect = m_effects.value(path);
-        if (!effect) {
-            if (!QFileInfo::exists(path)) {
-                m_missing.insert(path);
-                return;
-            }
-            effect = new QSoundEffect;
-            effect->setSource(QUrl::fromLocalFile(path));
-            m_effects.insert(path, effect);
-        }
-        effect->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-        effect->play();
-        m_current = effect;
-    }
-
-    void stop() override {
-        if (m_current)
-            m_current->stop();
-        m_current = nullptr;
-    }
-
-private:
-    QMediaDevices m_devices;
-    bool m_hasOutput = false;
-    QSet<QString> m_missing;
-    QHash<QString, QSoundEffect*> m_effects;
-    QPointer<QSoundEffect> m_current;
+    void play(const QString&, bool) override {}
+    void stop() override {}
 };
 
 SoundPlayer* player() {
     if (SoundPlayer* replacement = SoundPlayerSlot().replacement())
         return replacement;
-    static auto* platform = new QtSoundPlayer;  // lives as long as the program
+    // The sound module's player, or silence without the module; lives as long as the program.
+    static SoundPlayer* platform = [] {
+        const MediaApi* media = Media();
+        SoundPlayer* p = media ? media->newSoundPlayer() : nullptr;
+        return p ? p : static_cast<SoundPlayer*>(new SilentPlayer);
+    }();
     return platform;
 }
 

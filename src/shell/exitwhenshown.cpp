@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "core/apppaths.h"
+#include "services/mediamodule.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ void checkStartUp(QTimer* timer) {
                 qPrintable(main->windowTitle()),
                 qPrintable(QGuiApplication::applicationDisplayName()), qPrintable(AppPath()),
                 qPrintable(DataPath()));
+    // JIANTU_EXIT_WHEN_SHOWN=media: also whether the sound and speech module loads.
+    if (qgetenv("JIANTU_EXIT_WHEN_SHOWN") == "media")
+        std::printf("media=%s\n", Media() ? "loaded" : "missing");
     std::fflush(stdout);
     QCoreApplication::exit(0);
 }

@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include "services/hotkey.h"
+#include "services/mediamodule.h"
 #include "core/apppaths.h"
 #include "core/messages.h"
 #include "services/picturelib.h"
@@ -59,6 +60,8 @@ void StartProgram() {
         shown = main;
         // The hot key is grabbed once the window is up: the grab waits on the window system.
         QTimer::singleShot(0, main, [] { ActivationHotKey().setHotKey(Settings.SysPara.ActiveKey); });
+        // The sound module is loaded once the window is up, before the first sound needs it.
+        QTimer::singleShot(200, main, [] { PreloadMedia(); });
     });
     step([&] {
         if (sp)

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "services/inputmethod.h"
+#include "services/mediamodule.h"
 #include "services/picturelib.h"
 #include "services/sound.h"
 #include "core/picturebox.h"
@@ -15,6 +16,7 @@ class ServicesTest : public QObject {
 private slots:
     void answerScopesRestoreWhatWasBefore();
     void soundSwitches();
+    void soundModuleLoadsAndPlaysSafely();
     void selectInputMethod_data();
     void selectInputMethod();
     void wubiFailureMessage();
@@ -52,6 +54,27 @@ void ServicesTest::answerScopesRestoreWhatWasBefore() {
         QVERIFY(!SelectInputMethod(QStringLiteral("五笔")));
     }
     QCOMPARE(activated, QStringLiteral("wbx"));
+}
+
+// The sound module is found from the test program's place, as the program finds it; its
+// player takes missing files, folders and junk quietly, and the same file again.
+void ServicesTest::soundModuleLoadsAndPlaysSafely() {
+    const MediaApi* media = Media();
+    QVERIFY(media);
+    QCOMPARE(media->version, kMediaApiVersion);
+    QTemporaryDir dir;
+    QFile junk(dir.filePath("junk.wav"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("RIFF not really a wave");
+    junk.close();
+    std::unique_ptr<SoundPlayer> player(media->newSoundPlayer());
+    QVERIFY(player);
+    for (const QString& path : {dir.filePath("missing.wav"), dir.path(), junk.fileName(), junk.fileName()}) {
+        player->play(path, false);
+        player->play(path, true);
+    }
+    player->stop();
+    QCoreApplication::processEvents();
 }
 
 void ServicesTest::soundSwitches() {

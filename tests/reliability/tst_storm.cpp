@@ -219,7 +219,7 @@ void Storm::checkNestedLoop() {
                        .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle())
                        .arg(m_seed);
     if (auto* d = qobject_cast<QDialog*>(w))
-        d->reject();
+        d->done(QDialog::Rejected);  // some dialogs refuse reject()
     else
         w->close();
 }

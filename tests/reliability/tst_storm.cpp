@@ -12,12 +12,10 @@
 //     JIANTU_STORM_HANG=<s>     seconds without progress that count as a hang (default 60)
 #include <QtTest>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QInputMethodEvent>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <atomic>
@@ -101,8 +99,7 @@ const char16_t* const kCommits[] = {
 
 class Storm {
 public:
-    Storm(frmMain* main, quint64 seed, const QString& folder)
-        : m_main(main), m_seed(seed), m_folder(folder) {}
+    Storm(frmMain* main, quint64 seed) : m_main(main), m_seed(seed) {}
 
     // Runs the storm on one window; every fault goes to failures.
     void run(const QString& form, FormKind kind, int steps, QStringList* failures);
@@ -122,7 +119,6 @@ private:
 
     frmMain* m_main;
     quint64 m_seed;
-    QString m_folder;
     QString m_form;
     FormKind m_kind = FormKind::Practice;
     QPointer<QWidget> m_window;
@@ -148,8 +144,12 @@ QWidget* Storm::open() {
             QObject::connect(d, &QDialog::finished, d, &QObject::deleteLater);
             d->open();
         } else {
-            if (m_kind == FormKind::FreeStanding)
+            if (m_kind == FormKind::FreeStanding) {
                 w->setWindowFlag(Qt::Tool, true);
+            } else {
+                w->setWindowModality(Qt::ApplicationModal);
+                w->setWindowFlag(Qt::Dialog, true);
+            }
             w->show();
         }
         break;
@@ -396,7 +396,7 @@ void TestStorm::everyWindow() {
             kinds.insert(t.form, t.kind);
     }
 
-    Storm storm(&main, seed, m_folder->path());
+    Storm storm(&main, seed);
     QDirIterator it(m_folder->path(), {QStringLiteral("*.txt"), QStringLiteral("*.rtf")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -420,11 +420,13 @@ void TestStorm::everyWindow() {
     const auto readies = ScopedAnswers(ReadyPromptAnswers(), [] {});
     const auto results = ScopedAnswers(TestResultAnswers(), [](QWidget*) {});
     const auto printers = ScopedAnswers(PrinterAnswers(), [&](const QImage&) { return rng.bounded(2) == 0; });
-    const QString blocked = m_folder->file("zimbrel.html") + "/inside-a-file.txt";
+    // A path whose parent is a file: no write there can succeed, whoever runs the test.
+    const QString blocked = m_folder->file("mybmp.dll") + "/inside-a-file.txt";
     const auto files = ScopedAnswers(FileChooserAnswers(), [&](const FileQuestion& q) {
-        switch (rng.bounded(4)) {
+        switch (rng.bounded(5)) {
         case 0: return QString();  // cancelled
         case 1: return q.save ? blocked : m_folder->file("no/such/file.txt");
+        case 2: return q.save ? blocked : m_folder->file("mybmp.dll");  // not a text at all
         default:
             return q.save ? m_folder->file(QStringLiteral("saved%1.txt").arg(rng.bounded(3)))
                           : storm.sampleFiles.at(rng.bounded(int(storm.sampleFiles.size())));

@@ -28,6 +28,7 @@
 #include "core/textfile.h"
 #include "services/choosers.h"
 #include "shell/commands.h"
+#include "shell/drawnbutton.h"
 #include "shell/formregistry.h"
 #include "shell/frmmain.h"
 #include "shell/mainwindow_access.h"
@@ -115,6 +116,7 @@ private:
     void oneEvent();
     QWidget* keyTarget() const;
     QWidget* mouseTop();
+    QPoint aimAtControl(QWidget* top, QPoint fallback);
     void checkNestedLoop();
 
     frmMain* m_main;
@@ -224,6 +226,24 @@ void Storm::checkNestedLoop() {
         w->close();
 }
 
+// Half of the clicks go to a point inside a control of the window (a drawn button's region,
+// a button, a box, a list) so that the storm gets past the first screen of every window.
+QPoint Storm::aimAtControl(QWidget* top, QPoint fallback) {
+    QList<QRect> controls;
+    for (const DrawnButton* b : top->findChildren<DrawnButton*>())
+        if (b->isEnabled() && b->region().width() > 2 && b->region().height() > 2)
+            controls << b->region().adjusted(1, 1, -1, -1);
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (w->isVisible() && w->isEnabled() && w->width() > 0 && w->height() > 0
+            && w->focusPolicy() != Qt::NoFocus)
+            controls << QRect(w->mapTo(top, QPoint(0, 0)), w->size());
+    }
+    if (controls.isEmpty())
+        return fallback;
+    const QRect r = controls.at(rng.bounded(int(controls.size())));
+    return QPoint(r.left() + rng.bounded(r.width()), r.top() + rng.bounded(r.height()));
+}
+
 void Storm::oneEvent() {
     const int kind = rng.bounded(100);
     QWidget* target = nullptr;
@@ -287,7 +307,9 @@ void Storm::oneEvent() {
         QWidget* top = mouseTop();
         if (!top || !top->isVisible() || top->width() < 1 || top->height() < 1)
             return;
-        const QPoint p(rng.bounded(top->width()), rng.bounded(top->height()));
+        QPoint p(rng.bounded(top->width()), rng.bounded(top->height()));
+        if (kind < 74 && rng.bounded(2) == 0)
+            p = aimAtControl(top, p);
         QWidget* child = top->childAt(p);
         target = child ? child : top;
         const QPoint local = target->mapFrom(top, p);
@@ -406,7 +428,11 @@ void TestStorm::everyWindow() {
 
     // Every question is answered at random from the storm's generator.
     auto& rng = storm.rng;
+    // How often each question came, printed at the end: a storm that never reaches a
+    // question is a storm to make rougher.
+    QMap<QString, int> asked;
     const auto messages = ScopedAnswers(MessageBoxAnswers(), [&](const MessageRequest& r) {
+        ++asked[QStringLiteral("message boxes")];
         QList<QMessageBox::StandardButton> offered;
         for (int bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1)
             if (r.buttons & bit)
@@ -414,15 +440,20 @@ void TestStorm::everyWindow() {
         return offered.isEmpty() ? QMessageBox::Ok : offered.at(rng.bounded(int(offered.size())));
     });
     const auto typeBoxes = ScopedAnswers(TypeBoxAnswers(), [&](const TypeBoxQuestion& q) {
+        ++asked[QStringLiteral("picture boxes")];
         const qint32 answers[] = {6, 2, 7};
         return answers[rng.bounded(q.mode == 7 ? 3 : 2)];
     });
-    const auto readies = ScopedAnswers(ReadyPromptAnswers(), [] {});
-    const auto results = ScopedAnswers(TestResultAnswers(), [](QWidget*) {});
-    const auto printers = ScopedAnswers(PrinterAnswers(), [&](const QImage&) { return rng.bounded(2) == 0; });
+    const auto readies = ScopedAnswers(ReadyPromptAnswers(), [&] { ++asked[QStringLiteral("ready prompts")]; });
+    const auto results = ScopedAnswers(TestResultAnswers(), [&](QWidget*) { ++asked[QStringLiteral("results")]; });
+    const auto printers = ScopedAnswers(PrinterAnswers(), [&](const QImage&) {
+        ++asked[QStringLiteral("printers")];
+        return rng.bounded(2) == 0;
+    });
     // A path whose parent is a file: no write there can succeed, whoever runs the test.
     const QString blocked = m_folder->file("mybmp.dll") + "/inside-a-file.txt";
     const auto files = ScopedAnswers(FileChooserAnswers(), [&](const FileQuestion& q) {
+        ++asked[QStringLiteral("file choosers")];
         switch (rng.bounded(5)) {
         case 0: return QString();  // cancelled
         case 1: return q.save ? blocked : m_folder->file("no/such/file.txt");
@@ -433,6 +464,7 @@ void TestStorm::everyWindow() {
         }
     });
     const auto fonts = ScopedAnswers(FontChooserAnswers(), [&](const QFont& initial) -> std::optional<QFont> {
+        ++asked[QStringLiteral("font choosers")];
         if (rng.bounded(3) == 0)
             return std::nullopt;
         QFont f(rng.bounded(2) ? QStringLiteral("Noto Sans CJK SC") : QStringLiteral("No Such Font"));
@@ -440,9 +472,13 @@ void TestStorm::everyWindow() {
         return rng.bounded(4) == 0 ? initial : f;
     });
     const auto colours = ScopedAnswers(ColorChooserAnswers(), [&](const QColor&) {
+        ++asked[QStringLiteral("colour choosers")];
         return rng.bounded(3) == 0 ? QColor() : QColor::fromRgb(rng.generate());
     });
-    const auto writes = ScopedAnswers(WriteFailureAnswers(), [&](const QString&) { return rng.bounded(10) == 0; });
+    const auto writes = ScopedAnswers(WriteFailureAnswers(), [&](const QString&) {
+        ++asked[QStringLiteral("file writes")];
+        return rng.bounded(10) == 0;
+    });
     const auto randoms = ScopedAnswers(RandomAnswers(), SeededRandom(seed));
 
     QStringList failures;
@@ -475,6 +511,10 @@ void TestStorm::everyWindow() {
     std::printf("storm: %d windows, %lld events, %.1f s (JIANTU_STORM_SEED=%llu)\n", windows,
                 static_cast<long long>(storm.events), total.elapsed() / 1000.0,
                 static_cast<unsigned long long>(seed));
+    QStringList counts;
+    for (auto a = asked.cbegin(); a != asked.cend(); ++a)
+        counts << a.key() + u' ' + QString::number(a.value());
+    std::printf("storm: questions answered: %s\n", qPrintable(counts.join(QStringLiteral(", "))));
     SetMainWindow(nullptr);
     QVERIFY2(windows > 0, "no registered window to storm");
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));

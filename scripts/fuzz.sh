@@ -4,7 +4,8 @@
 #
 #   bash scripts/fuzz.sh [seconds per target, default 600] [target ...]
 #
-# Targets: ini text rtf samplepage wubitable picturelib (all when none is named).
+# Targets: ini text rtf samplepage wubitable picturelib lessonlibrary keylesson wordlist
+# (all when none is named).
 # New inputs found are kept in build-fuzz/corpus/<target>/ (not committed); a crash leaves
 # build-fuzz/crash-<target>-* and ends the run with a failure. Add every crash input to
 # tests/fuzz/corpus/<target>/ once its fault is fixed, so `make test` replays it for good.
@@ -15,7 +16,7 @@ cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-600}
 shift || true
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(ini text rtf samplepage wubitable picturelib)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(ini text rtf samplepage wubitable picturelib lessonlibrary keylesson wordlist)
 BUILD=${FUZZ_BUILD:-build-fuzz}
 JOBS=${JOBS:-2}
 

@@ -18,5 +18,7 @@ SUPP="$PWD/scripts/sanitize.supp"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$SUPP:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$SUPP:print_stacktrace=1:halt_on_error=1"
+# The key-and-mouse storm runs ten times longer here than in `make test`.
+export JIANTU_STORM_STEPS=${JIANTU_STORM_STEPS:-3000} JIANTU_STORM_HANG=${JIANTU_STORM_HANG:-180}
 cd "$BUILD"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" ${1:+-R "$1"}

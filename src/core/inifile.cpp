@@ -1,8 +1,10 @@
 #include "core/inifile.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
 
 #include "core/textfile.h"
 
@@ -97,8 +99,22 @@ IniFile IniFile::fromText(const QString& text) {
 
 namespace {
 
-// How long a writer waits for another copy of the program to finish its write.
-constexpr int kLockWaitMs = 3000;
+// How long a writer waits for another copy of the program to finish its writes.
+constexpr int kLockWaitMs = 10000;
+
+// Takes the write lock, waiting for another copy that holds it. QLockFile's own wait sleeps
+// ever longer between tries (0.1 s, 0.2 s, 0.4 s ...), so a copy writing several keys in a
+// row can hold the lock at each of the few tries and the write is lost; here the lock is
+// tried every few milliseconds. A lock left by a copy that died is taken over at once.
+bool lockForWrite(QLockFile& lock) {
+    const QDeadlineTimer deadline(kLockWaitMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
 
 QString lockPath(const QString& path) { return path + QStringLiteral(".lock"); }
 
@@ -296,7 +312,7 @@ QByteArray IniFile::withKeyBytes(const QByteArray& bytes, const QString& section
 bool IniFile::writeKey(const QString& path, const QString& section, const QString& key,
                        const QString& value) {
     QLockFile lock(lockPath(path));
-    if (!lock.tryLock(kLockWaitMs))
+    if (!lockForWrite(lock))
         return false;
     RemoveStaleTempFiles(path);
     QByteArray bytes;

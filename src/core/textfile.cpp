@@ -43,9 +43,11 @@ QString DecodeTextByLine(const QByteArray& bytes) {
         qsizetype end = start;
         while (end < data.size() && data[end] != '\n' && data[end] != '\r')
             ++end;
-        if (end < data.size())
-            ++end;  // the line end stays with its line
+        // The line end is kept apart from the decoder: a GB18030 lead byte at the end of a
+        // broken line would take the line end with it and join the line to the next one.
         out += DecodeTextLine(QByteArray::fromRawData(data.constData() + start, end - start));
+        if (end < data.size())
+            out += QChar(QLatin1Char(data[end++]));
         start = end;
     }
     return out;

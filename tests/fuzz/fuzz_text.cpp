@@ -9,6 +9,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString whole = DecodeText(bytes);
     const QString byLine = DecodeTextByLine(bytes);
     const QString normal = NormalizeLineEnds(whole);
+    // Every line end of the file is kept, whatever the bytes around it: a broken character
+    // never joins two lines.
+    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    for (const char end : {'\n', '\r'}) {
+        if (byLine.count(QLatin1Char(end)) != body.count(end) || whole.count(QLatin1Char(end)) != body.count(end))
+            __builtin_trap();
+    }
     if (NormalizeLineEnds(normal) != normal)
         __builtin_trap();  // normalising twice changes nothing
     // Valid UTF-8 without a byte-order mark comes back byte for byte.

@@ -374,9 +374,9 @@ void InputBox::ensureVisible(int pos) {
 }
 
 void InputBox::keepAhead(int pos) {
-    if (m_multiLine)
-        return ensureVisible(pos);
     ensureVisible(pos);
+    if (m_multiLine)
+        return;
     // Once the position passes two thirds of the width (or lies left of the view), bring it
     // to one third, so that what follows it can be read.
     const QRect r = charRect(pos);

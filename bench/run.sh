@@ -7,7 +7,7 @@ set -euo pipefail
 build="${1:-build}"
 for b in "$build"/bench/*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
-  [ "$(basename "$b")" = bare_window ] && continue  # the start-up benchmark's yardstick
+  case "$(basename "$b")" in bare_window | floor_window) continue ;; esac  # start-up yardsticks
   echo "== $(basename "$b")"
   if [ "$(basename "$b")" = games_bench ]; then
     QT_QPA_PLATFORM=offscreen "$b" "${GAMES_BENCH_SECONDS:-60}"

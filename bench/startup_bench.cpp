@@ -1,10 +1,12 @@
 // Start-up time: from starting the process to its main window mapped on the screen, for the
-// program and for a bare Qt widget window of the same size started the same way (the same
-// platform plug-in, environment and process start), taken in turns so that both meet the
-// same load. Both end themselves once their window is exposed: the program through its
-// JIANTU_EXIT_WHEN_SHOWN hook, the bare window (bare_window.cpp, linked with Qt Widgets
-// alone) likewise.
-// Prints the median of each and their ratio, and the same for the processor time of each
+// program and for two yardsticks started the same way (the same platform plug-in, environment
+// and process start), taken in turns so that all meet the same load:
+//  - a bare Qt widget window of the same size (bare_window.cpp), the measure;
+//  - the least any program that starts as this one must can do (floor_window.cpp): a splash
+//    painted with a line of Chinese, then a main window with a Chinese menu bar.
+// All end themselves once their main window is exposed: the program through its
+// JIANTU_EXIT_WHEN_SHOWN hook, the yardsticks likewise.
+// Prints the median of each and their ratios, and the same for the processor time of each
 // run (steadier than the clock on a shared machine); the last line holds the figures as
 // name=value pairs. The first argument is the number of rounds (default 15); a second one
 // names another build of the program to time instead of this one.
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(3, QByteArray(argv[1]).toInt()) : 15;
     const QString bareProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/bare_window");
+    const QString floorProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/floor_window");
     // The second argument may name another build of the program, to compare two versions.
     const QString program = argc > 2 ? QString::fromLocal8Bit(argv[2])
                                      : QCoreApplication::applicationDirPath() + QStringLiteral("/../jiantu/jiantu");
@@ -103,31 +106,35 @@ int main(int argc, char** argv) {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("JIANTU_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
 
-    // One unmeasured start of each, so that both find the files in the disk cache.
-    startOnce(bareProgram, env);
-    startOnce(program, env);
-    std::vector<double> bareWall, bareCpu, wall, cpu;
+    // One unmeasured start of each, so that all find their files in the disk cache.
+    const QString programs[3] = {bareProgram, floorProgram, program};
+    for (const QString& p : programs)
+        startOnce(p, env);
+    std::vector<double> wall[3], cpu[3];
     for (int i = 0; i < rounds; ++i) {
-        const Start b = startOnce(bareProgram, env);
-        const Start j = startOnce(program, env);
-        if (b.wallMs < 0 || j.wallMs < 0) {
-            std::fprintf(stderr, "startup_bench: a start failed (bare %.0f ms, program %.0f ms)\n", b.wallMs,
-                         j.wallMs);
-            return 1;
+        for (int k = 0; k < 3; ++k) {
+            const Start s = startOnce(programs[k], env);
+            if (s.wallMs < 0) {
+                std::fprintf(stderr, "startup_bench: a start of %s failed\n", qPrintable(programs[k]));
+                return 1;
+            }
+            wall[k].push_back(s.wallMs);
+            cpu[k].push_back(s.cpuMs);
         }
-        bareWall.push_back(b.wallMs);
-        bareCpu.push_back(b.cpuMs);
-        wall.push_back(j.wallMs);
-        cpu.push_back(j.cpuMs);
     }
-    const double bw = median(bareWall), pw = median(wall), bc = median(bareCpu), pc = median(cpu);
-    std::printf("platform %s, %d rounds, medians: to the window exposed: bare Qt window %.1f ms, "
-                "program %.1f ms, ratio %.2f (goal: at most 1.20); processor time of the whole run: "
-                "bare %.1f ms, program %.1f ms, ratio %.2f\n",
-                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"))), rounds, bw, pw, pw / bw, bc, pc,
-                pc / bc);
-    std::printf("rounds=%d bare_ms=%.1f program_ms=%.1f ratio=%.2f bare_cpu_ms=%.1f program_cpu_ms=%.1f "
-                "cpu_ratio=%.2f\n",
-                rounds, bw, pw, pw / bw, bc, pc, pc / bc);
+    const double bw = median(wall[0]), fw = median(wall[1]), pw = median(wall[2]);
+    const double bc = median(cpu[0]), fc = median(cpu[1]), pc = median(cpu[2]);
+    std::printf("platform %s, %d rounds, medians to the main window exposed: bare Qt window %.1f ms, "
+                "splash and Chinese menu bar (floor) %.1f ms, program %.1f ms; program/bare %.2f "
+                "(goal: at most 1.20), floor/bare %.2f, program/floor %.2f\n",
+                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"))), rounds, bw, fw, pw, pw / bw,
+                fw / bw, pw / fw);
+    std::printf("processor time of the whole run: bare %.1f ms, floor %.1f ms, program %.1f ms; "
+                "program/bare %.2f, floor/bare %.2f, program/floor %.2f\n",
+                bc, fc, pc, pc / bc, fc / bc, pc / fc);
+    std::printf("rounds=%d bare_ms=%.1f floor_ms=%.1f program_ms=%.1f ratio=%.2f floor_ratio=%.2f "
+                "program_floor_ratio=%.2f bare_cpu_ms=%.1f floor_cpu_ms=%.1f program_cpu_ms=%.1f "
+                "cpu_ratio=%.2f floor_cpu_ratio=%.2f program_floor_cpu_ratio=%.2f\n",
+                rounds, bw, fw, pw, pw / bw, fw / bw, pw / fw, bc, fc, pc, pc / bc, fc / bc, pc / fc);
     return 0;
 }

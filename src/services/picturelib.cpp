@@ -7,10 +7,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QResource>
+#include <memory>
 
 #include "core/apppaths.h"
 #include "core/messages.h"
 #include "core/picturebox.h"
+#include "core/picturecodec.h"
 #include "services/resourcecheck.h"
 
 namespace {
@@ -19,6 +21,9 @@ namespace {
 class ResourceFile {
 public:
     ResourceFile(const char* fileName, const char* root) : m_fileName(fileName), m_root(root) {}
+    ~ResourceFile() { reset(); }
+    ResourceFile(const ResourceFile&) = delete;
+    ResourceFile& operator=(const ResourceFile&) = delete;
 
     bool present() { return QFileInfo::exists(ProgramFile(m_fileName)); }
 
@@ -29,19 +34,17 @@ public:
         auto it = m_cache.constFind(key);
         if (it != m_cache.constEnd())
             return *it;
-        // Every picture of the libraries is a PNG file stored under a name without a suffix:
-        // saying so spares loading every image plug-in to guess the format.
-        QPixmap pm(QString(":%1/%2").arg(m_root, key), "PNG");
+        const QPixmap pm = readPicture(QString(":%1/%2").arg(m_root, key));
         m_cache.insert(key, pm);  // a miss is remembered as a null picture
         return pm;
     }
 
     void reset() {
         if (!m_registered.isEmpty())
-            QResource::unregisterResource(
-                reinterpret_cast<const uchar*>(m_data.constData()), m_root);
+            QResource::unregisterResource(m_data, m_root);
         m_registered.clear();
-        m_data.clear();
+        m_data = nullptr;
+        m_file.reset();  // unmaps the file
         m_stamp = QDateTime();
         m_rejected.clear();
         m_cache.clear();
@@ -61,20 +64,24 @@ public:
         reset();
         m_rejected = path;
         m_rejectedStamp = info.lastModified();
-        // The file is read once and checked whole before Qt is given it: a damaged file is
-        // reported as unreadable instead of being followed outside its bounds.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        // The file is mapped, not read, so that only the pages of the pictures used are
+        // loaded, and checked whole before Qt is given it: a damaged file is reported as
+        // unreadable instead of being followed outside its bounds. Every use looks at the
+        // file's time stamp first, so a file changed on disk is let go before it is read again.
+        auto file = std::make_unique<QFile>(path);
+        if (!file->open(QIODevice::ReadOnly) || file->size() <= 0)
             return false;
-        QByteArray data = file.readAll();
-        if (file.error() != QFileDevice::NoError || !IsWholeResourceData(data))
+        const uchar* mapped = file->map(0, file->size(), QFileDevice::MapPrivateOption);
+        if (!mapped)
             return false;
-        m_data = data;
-        if (!QResource::registerResource(reinterpret_cast<const uchar*>(m_data.constData()),
-                                         m_root)) {
-            m_data.clear();
+        const QByteArray data =
+            QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file->size());
+        if (!IsWholeResourceData(data))
             return false;
-        }
+        if (!QResource::registerResource(mapped, m_root))
+            return false;
+        m_file = std::move(file);
+        m_data = mapped;
         m_rejected.clear();
         m_registered = path;
         m_stamp = info.lastModified();
@@ -82,12 +89,25 @@ public:
     }
 
 private:
+    // The pictures shown while the program starts are stored as plain pixels and read with
+    // one copy; every other picture is a PNG file stored under a name without a suffix.
+    static QPixmap readPicture(const QString& path) {
+        const QResource stored(path);
+        if (!stored.isValid())
+            return QPixmap();
+        if (stored.compressionAlgorithm() == QResource::NoCompression &&
+            IsRawPicture(stored.data(), stored.size()))
+            return QPixmap::fromImage(DecodeRawPicture(stored.data(), stored.size()));
+        return QPixmap::fromImage(ReadPngPicture(path));
+    }
+
     QString m_fileName;
     QString m_root;
     QString m_registered;
     QString m_rejected;  // a damaged file, and its time stamp when found so
     QDateTime m_rejectedStamp;
-    QByteArray m_data;  // the registered file's bytes, kept while registered
+    std::unique_ptr<QFile> m_file;  // the registered file, open and mapped while registered
+    const uchar* m_data = nullptr;  // its bytes
     QDateTime m_stamp;
     QHash<QString, QPixmap> m_cache;
 };

@@ -342,11 +342,14 @@ void ComposeBackground(frmMain* main, PictureBox* scratch, PictureBox* source) {
         client->setBackground(main->palette().brush(QPalette::Dark));
         return;
     }
-    QPixmap composed(area);
-    QPainter p(&composed);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRect(QPoint(0, 0), area), src, src.rect());
-    p.end();
+    // The picture is drawn for the usual size of the area; any other size is scaled to.
+    QPixmap composed = src;
+    if (src.size() != area) {
+        composed = QPixmap(area);
+        QPainter p(&composed);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRect(QPoint(0, 0), area), src, src.rect());
+    }
     scratch->setPicture(composed);
     client->setBackground(QBrush(composed));
 }

@@ -14,6 +14,7 @@
 #include "core/apppaths.h"
 #include "core/messages.h"
 #include "services/picturelib.h"
+#include "shell/appstyle.h"
 #include "shell/frmmain.h"
 #include "core/settings.h"
 #include "shell/splash.h"
@@ -78,6 +79,7 @@ void StartProgram() {
 
 int RunProgram(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new AppStyle);
     QApplication::setApplicationName(QStringLiteral("jiantu"));
     QApplication::setOrganizationName(QStringLiteral("jiantu"));
     // No display name: the platform would append it to every window title.

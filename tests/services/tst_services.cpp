@@ -1,5 +1,7 @@
 // Sound rules, input-method selection, picture library.
 #include <QFile>
+#include <QPainter>
+#include <QtEndian>
 #include <QGuiApplication>
 #include <QtTest>
 
@@ -8,6 +10,7 @@
 #include "services/picturelib.h"
 #include "services/sound.h"
 #include "core/picturebox.h"
+#include "core/picturecodec.h"
 #include "core/settings.h"
 #include "testenv.h"
 
@@ -26,6 +29,11 @@ private slots:
     void unknownNameLeavesPicture();
     void missingLibraryReportedEachCall();
     void namesIgnoreCase();
+    void rawPicturesRoundTrip();
+    void damagedRawPicturesAreRefused_data();
+    void damagedRawPicturesAreRefused();
+    void startUpPicturesOutliveTheirFile();
+    void libraryRewrittenInPlaceIsReadAgain();
 };
 
 // A guard takes its unused answers with it: nothing leaks into the next question.
@@ -238,6 +246,124 @@ void ServicesTest::namesIgnoreCase() {
     TestProgramFolder folder;
     QVERIFY(!LibraryBitmap("YRN").isNull());
     QCOMPARE(LibraryBitmap("yrn").toImage(), LibraryBitmap("YrN").toImage());
+}
+
+namespace {
+QImage sample(QImage::Format format) {
+    QImage img(7, 5, format);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.fillRect(0, 0, 4, 3, QColor(200, 30, 90));
+    p.fillRect(2, 1, 5, 4, QColor(20, 180, 60, 128));
+    return img;
+}
+} // namespace
+
+void ServicesTest::rawPicturesRoundTrip() {
+    // An opaque picture and one with half-transparent pixels keep every pixel and whether
+    // they are opaque.
+    for (const QImage& img : {sample(QImage::Format_RGB32), sample(QImage::Format_ARGB32)}) {
+        const QByteArray bytes = EncodeRawPicture(img);
+        const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+        QVERIFY(IsRawPicture(data, bytes.size()));
+        const QImage back = DecodeRawPicture(data, bytes.size());
+        QCOMPARE(back.size(), img.size());
+        QCOMPARE(back.hasAlphaChannel(), img.hasAlphaChannel());
+        QCOMPARE(back.convertToFormat(QImage::Format_ARGB32), img.convertToFormat(QImage::Format_ARGB32));
+    }
+    QVERIFY(EncodeRawPicture(QImage()).isEmpty());
+    // A PNG file is no plain-pixel picture; a plain-pixel one is no PNG.
+    QTemporaryDir dir;
+    const QString png = dir.filePath("a.png");
+    QVERIFY(sample(QImage::Format_RGB32).save(png, "PNG"));
+    QFile f(png);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray pngBytes = f.readAll();
+    QVERIFY(!IsRawPicture(reinterpret_cast<const uchar*>(pngBytes.constData()), pngBytes.size()));
+    QCOMPARE(ReadPngPicture(png).size(), QSize(7, 5));
+    const QString raw = dir.filePath("b.png");
+    QFile r(raw);
+    QVERIFY(r.open(QIODevice::WriteOnly));
+    r.write(EncodeRawPicture(sample(QImage::Format_RGB32)));
+    r.close();
+    QVERIFY(ReadPngPicture(raw).isNull());
+}
+
+void ServicesTest::damagedRawPicturesAreRefused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = EncodeRawPicture(sample(QImage::Format_RGB32));
+    auto with = [&](int at, quint32 value) {
+        QByteArray b = good;
+        qToLittleEndian<quint32>(value, b.data() + at);
+        return b;
+    };
+    auto withByte = [&](int at, char value) {
+        QByteArray b = good;
+        b[at] = value;
+        return b;
+    };
+    QTest::newRow("header only") << good.left(16);
+    QTest::newRow("shorter than the header") << good.left(9);
+    QTest::newRow("last pixel cut") << good.left(good.size() - 1);
+    QTest::newRow("a byte too many") << good + 'x';
+    QTest::newRow("no width") << with(8, 0);
+    QTest::newRow("no height") << with(12, 0);
+    QTest::newRow("width past the limit") << with(8, 100000);
+    QTest::newRow("sides whose product wraps") << with(8, 0x40000001u);
+    QTest::newRow("unknown version") << withByte(4, 2);
+    QTest::newRow("unknown kind") << withByte(5, 7);
+    QTest::newRow("reserved bytes set") << withByte(6, 1);
+}
+
+void ServicesTest::damagedRawPicturesAreRefused() {
+    QFETCH(QByteArray, bytes);
+    QVERIFY(DecodeRawPicture(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()).isNull());
+}
+
+void ServicesTest::startUpPicturesOutliveTheirFile() {
+    // The pictures the program shows while it starts, in the sizes the windows are laid out for.
+    QPixmap splash;
+    QByteArray pixelsWhileMapped;
+    {
+        TestProgramFolder folder;
+        ResetPictureCaches();
+        splash = FormPicture("splash");
+        const QImage img = splash.toImage();
+        pixelsWhileMapped = QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+        QCOMPARE(splash.size(), QSize(391, 181));
+        QCOMPARE(FormPicture("mainbg").size(), QSize(643, 402));
+        QCOMPARE(FormPicture("appicon").size(), QSize(64, 64));
+        QCOMPARE(FormPicture("tb_wubi").size(), QSize(32, 32));
+        QCOMPARE(FormPicture("about").size(), QSize(392, 180));  // a PNG one beside them
+    }
+    // The file is gone and let go of; the picture read from it is whole.
+    ResetPictureCaches();
+    const QImage img = splash.toImage();
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()), pixelsWhileMapped);
+}
+
+void ServicesTest::libraryRewrittenInPlaceIsReadAgain() {
+    // The library is in use when it is overwritten, shorter and damaged, in the same file: the
+    // next picture asked for finds it changed and reports it, instead of reading the old bytes.
+    TestProgramFolder folder;
+    ResetPictureCaches();
+    MessageRecorder messages;
+    PictureBox box;
+    PaintBoxBitmap(&box, "led");
+    QVERIFY(!box.image().isNull());
+    const QString path = folder.file("mybmp.dll");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QByteArray damaged = f.read(64);
+    qToBigEndian<quint32>(0x7FFFFFF0, damaged.data() + 8);  // the tree far past the end
+    QVERIFY(f.resize(0));
+    QVERIFY(f.seek(0));
+    QCOMPARE(f.write(damaged), qint64(damaged.size()));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    f.close();
+    PaintBoxBitmap(&box, "cnchar");
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("图片库 mybmp.dll 无法读取，文件可能已损坏。")});
+    QVERIFY(LibraryBitmap("yrn").isNull());
 }
 
 QTEST_MAIN(ServicesTest)

@@ -3,7 +3,9 @@
 // Each drawing file registers its pictures with JIANTU_PICTURE; the generator's main()
 // draws them all and writes them into one of two resource collections:
 //   Library - the picture library mybmp.dll (names looked up without regard to case)
-//   Forms   - the windows' own pictures in forms.rcc (backgrounds, splash, tool-bar images)
+//   Forms   - the windows' own pictures in forms.rcc (backgrounds, radical grids, games)
+//   Startup - the pictures shown while the program starts (icon, splash, main window
+//             background, tool bar), also in forms.rcc but as plain pixels, read with no decoder
 //   Icons   - the desktop icon in its sizes, installed as plain PNG files (no resource file)
 #pragma once
 
@@ -14,7 +16,7 @@
 
 namespace art {
 
-enum class Collection { Library, Forms, Icons };
+enum class Collection { Library, Forms, Startup, Icons };
 
 struct Picture {
     Collection collection;

@@ -1,7 +1,8 @@
 // gen_artwork OUTDIR: draws every registered picture into OUTDIR/library and OUTDIR/forms
-// as PNG files and writes library.qrc and forms.qrc beside them for rcc; the desktop icons
-// go to OUTDIR/icons.
+// as PNG files (the start-up pictures as plain pixels) and writes library.qrc and forms.qrc
+// beside them for rcc; the desktop icons go to OUTDIR/icons.
 #include "art.h"
+#include "core/picturecodec.h"
 #include "style.h"
 
 #include <QDir>
@@ -21,20 +22,26 @@ QString sourceDir() { return QStringLiteral(JIANTU_SOURCE_DIR); }
 
 // A picture with no transparent pixel is stored without its alpha channel: the program
 // decodes it faster and draws it without blending.
-bool savePicture(const QImage& img, const QString& path) {
-    bool opaque = true;
+QImage withoutNeedlessAlpha(const QImage& img) {
     if (img.hasAlphaChannel()) {
         const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < argb.height() && opaque; ++y) {
+        for (int y = 0; y < argb.height(); ++y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
             for (int x = 0; x < argb.width(); ++x)
-                if (qAlpha(line[x]) != 255) {
-                    opaque = false;
-                    break;
-                }
+                if (qAlpha(line[x]) != 255)
+                    return img;
         }
     }
-    return (opaque ? img.convertToFormat(QImage::Format_RGB32) : img).save(path, "PNG");
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+bool savePicture(const QImage& img, const QString& path) { return withoutNeedlessAlpha(img).save(path, "PNG"); }
+
+// The start-up pictures: their pixels as they are (core/picturecodec.h).
+bool saveRawPicture(const QImage& img, const QString& path) {
+    const QByteArray bytes = EncodeRawPicture(withoutNeedlessAlpha(img));
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
 }
 
 int main(int argc, char** argv) {
@@ -51,7 +58,11 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     for (const art::Picture& p : art::registry()) {
-        Sink& s = sinks[static_cast<int>(p.collection)];
+        const bool startup = p.collection == art::Collection::Startup;
+        Sink& s = startup ? sinks[1]
+                          : sinks[p.collection == art::Collection::Library ? 0
+                                  : p.collection == art::Collection::Forms ? 1
+                                                                           : 2];
         const QString key = p.name.toLower();
         if (s.names.contains(key)) {
             std::fprintf(stderr, "gen_artwork: picture '%s' registered twice\n", qPrintable(p.name));
@@ -65,8 +76,8 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        const QString file = QString("%1/%2.png").arg(s.folder, key);
-        if (!savePicture(img, out + "/" + file)) {
+        const QString file = QString("%1/%2.%3").arg(s.folder, key, startup ? "px" : "png");
+        if (!(startup ? saveRawPicture(img, out + "/" + file) : savePicture(img, out + "/" + file))) {
             std::fprintf(stderr, "gen_artwork: cannot write %s\n", qPrintable(file));
             ++failures;
             continue;

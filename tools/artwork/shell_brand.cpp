@@ -125,7 +125,9 @@ QImage brandPicture(int w, int h, int bandHeight) {
 }
 
 QImage mainBackground() {
-    const int w = 800, h = 480;  // about the shape of the main window's client area
+    // The size of the main window's client area under a usual window manager, so that the
+    // background is shown as drawn, with no scaling, at start-up.
+    const int w = 643, h = 402;
     QImage img = newImage(w, h);
     QPainter p(&img);
     prepare(p);
@@ -196,10 +198,10 @@ QImage appIcon(int size = 64) {
     return img;
 }
 
-JIANTU_PICTURE(art::Collection::Forms, "splash", [] { return brandPicture(391, 181, 32); });
+JIANTU_PICTURE(art::Collection::Startup, "splash", [] { return brandPicture(391, 181, 32); });
 JIANTU_PICTURE(art::Collection::Forms, "about", [] { return brandPicture(392, 180, 40); });
-JIANTU_PICTURE(art::Collection::Forms, "mainbg", [] { return mainBackground(); });
-JIANTU_PICTURE(art::Collection::Forms, "appicon", [] { return appIcon(); });
+JIANTU_PICTURE(art::Collection::Startup, "mainbg", [] { return mainBackground(); });
+JIANTU_PICTURE(art::Collection::Startup, "appicon", [] { return appIcon(); });
 // The desktop icon in the sizes of the hicolor icon theme (installed as NxN/apps/jiantu.png).
 #define JIANTU_ICON_SIZE(n) \
     JIANTU_PICTURE(art::Collection::Icons, "jiantu-" #n, [] { return appIcon(n); })

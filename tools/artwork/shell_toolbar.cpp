@@ -111,7 +111,7 @@ QImage icon(const std::function<void(QPainter&)>& draw) {
     return img;
 }
 
-JIANTU_PICTURE(art::Collection::Forms, "tb_wubi", [] {
+JIANTU_PICTURE(art::Collection::Startup, "tb_wubi", [] {
     // An orange key with 五: Wubi typing.
     return icon([](QPainter& p) {
         p.setPen(Qt::NoPen);
@@ -123,7 +123,7 @@ JIANTU_PICTURE(art::Collection::Forms, "tb_wubi", [] {
     });
 });
 
-JIANTU_PICTURE(art::Collection::Forms, "tb_wubiart", [] {
+JIANTU_PICTURE(art::Collection::Startup, "tb_wubiart", [] {
     // A page of text with an orange 文: Chinese articles.
     return icon([](QPainter& p) {
         paper(p, 3, 2, 20, 26, QColor(170, 160, 150), 6);
@@ -131,7 +131,7 @@ JIANTU_PICTURE(art::Collection::Forms, "tb_wubiart", [] {
     });
 });
 
-JIANTU_PICTURE(art::Collection::Forms, "tb_engword", [] {
+JIANTU_PICTURE(art::Collection::Startup, "tb_engword", [] {
     // A blue word card "abc" with a key below it: English words.
     return icon([](QPainter& p) {
         const QRectF card(1.5, 6.5, 29, 19);
@@ -144,7 +144,7 @@ JIANTU_PICTURE(art::Collection::Forms, "tb_engword", [] {
     });
 });
 
-JIANTU_PICTURE(art::Collection::Forms, "tb_engart", [] {
+JIANTU_PICTURE(art::Collection::Startup, "tb_engart", [] {
     // A page of text with a blue A: English articles.
     return icon([](QPainter& p) {
         paper(p, 3, 2, 20, 26, QColor(170, 160, 150), 6);
@@ -152,7 +152,7 @@ JIANTU_PICTURE(art::Collection::Forms, "tb_engart", [] {
     });
 });
 
-JIANTU_PICTURE(art::Collection::Forms, "tb_intest", [] {
+JIANTU_PICTURE(art::Collection::Startup, "tb_intest", [] {
     // A stopwatch with 内: test against a sample.
     return icon([](QPainter& p) {
         stopwatch(p, QPointF(12.5, 15.5), 10.5, pal::teal);
@@ -160,7 +160,7 @@ JIANTU_PICTURE(art::Collection::Forms, "tb_intest", [] {
     });
 });
 
-JIANTU_PICTURE(art::Collection::Forms, "tb_outtest", [] {
+JIANTU_PICTURE(art::Collection::Startup, "tb_outtest", [] {
     // A stopwatch with 外: test from outside material.
     return icon([](QPainter& p) {
         stopwatch(p, QPointF(12.5, 15.5), 10.5, pal::purple);
@@ -168,7 +168,7 @@ JIANTU_PICTURE(art::Collection::Forms, "tb_outtest", [] {
     });
 });
 
-JIANTU_PICTURE(art::Collection::Forms, "tb_wbdict", [] {
+JIANTU_PICTURE(art::Collection::Startup, "tb_wbdict", [] {
     // A red book with 字 on its cover: the dictionary.
     return icon([](QPainter& p) {
         // Pages seen from the side.
@@ -202,7 +202,7 @@ JIANTU_PICTURE(art::Collection::Forms, "tb_wbdict", [] {
     });
 });
 
-JIANTU_PICTURE(art::Collection::Forms, "tb_testrec", [] {
+JIANTU_PICTURE(art::Collection::Startup, "tb_testrec", [] {
     // Rising bars with a star: typing results.
     return icon([](QPainter& p) {
         struct Bar { int x, h; QColor c; } bars[] = {
@@ -234,7 +234,7 @@ JIANTU_PICTURE(art::Collection::Forms, "tb_testrec", [] {
     });
 });
 
-JIANTU_PICTURE(art::Collection::Forms, "tb_exit", [] {
+JIANTU_PICTURE(art::Collection::Startup, "tb_exit", [] {
     // A red round button with the power sign: leave the program.
     return icon([](QPainter& p) {
         const QPointF c(16, 16);

@@ -9,9 +9,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
-#include <QTimer>
 #include <QWindow>
-#include <cstdio>
+
+#include "exitwhenexposed.h"
 
 namespace {
 
@@ -27,26 +27,10 @@ public:
     }
 };
 
-class Watch : public QObject {
-public:
-    QWindow* main = nullptr;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (main && o == main && e->type() == QEvent::Expose && main->isExposed())
-            QTimer::singleShot(0, qApp, [] {
-                std::printf("shown\n");
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        return false;
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    Watch watch;
-    app.installEventFilter(&watch);
     auto* splash = new Splash;
     splash->show();
     QApplication::processEvents();
@@ -56,7 +40,9 @@ int main(int argc, char** argv) {
     for (const char* title : {"五笔练习", "英文练习", "打字测试", "打字游戏", "系统设置", "帮助"})
         window.menuBar()->addMenu(QString::fromUtf8(title));
     window.winId();
-    watch.main = window.windowHandle();
+    ExitWhenExposed watch;  // the main window's exposure, not the splash's
+    watch.watch(window.windowHandle());
+    app.installEventFilter(&watch);
     window.show();
     QApplication::processEvents();
     splash->close();

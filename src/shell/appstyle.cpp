@@ -26,8 +26,6 @@ QIcon qtPictures(const char* stem, std::initializer_list<int> sizes) {
 
 } // namespace
 
-AppStyle::AppStyle() : QProxyStyle() {}
-
 QIcon AppStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                              const QWidget* widget) const {
     const bool rightToLeft = option ? option->direction == Qt::RightToLeft

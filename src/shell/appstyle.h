@@ -7,7 +7,6 @@
 
 class AppStyle : public QProxyStyle {
 public:
-    AppStyle();
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };

@@ -59,10 +59,10 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const art::Picture& p : art::registry()) {
         const bool startup = p.collection == art::Collection::Startup;
-        Sink& s = startup ? sinks[1]
-                          : sinks[p.collection == art::Collection::Library ? 0
-                                  : p.collection == art::Collection::Forms ? 1
-                                                                           : 2];
+        // The start-up pictures go into forms.rcc with the other window pictures.
+        Sink& s = sinks[p.collection == art::Collection::Library ? 0
+                        : p.collection == art::Collection::Icons ? 2
+                                                                 : 1];
         const QString key = p.name.toLower();
         if (s.names.contains(key)) {
             std::fprintf(stderr, "gen_artwork: picture '%s' registered twice\n", qPrintable(p.name));

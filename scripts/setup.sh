@@ -5,6 +5,7 @@ set -euo pipefail
 
 PKGS=(
   cmake ninja-build g++ pkg-config make
+  ccache mold   # compiler cache for rebuilds, a faster linker
   qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
   libqt6sql6-sqlite libqt6svg6 qt6-translations-l10n
   libxcb1-dev libxcb-keysyms1-dev

@@ -1,3 +1,7 @@
+#include "app/features.h"
 #include "shell/startup.h"
 
-int main(int argc, char** argv) { return RunProgram(argc, argv); }
+int main(int argc, char** argv) {
+    RegisterAllFeatures();
+    return RunProgram(argc, argv);
+}

@@ -8,9 +8,7 @@
 #include "core/settings.h"
 #include "core/typingfigures.h"
 #include "services/sound.h"
-#include "shell/formregistry.h"
 
-JIANTU_REGISTER_FORM("frmEngArt", frmEngArt);
 
 namespace {
 const QString kPromptEnter = QStringLiteral("请回车换行");

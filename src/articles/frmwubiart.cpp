@@ -6,10 +6,8 @@
 #include "core/settings.h"
 #include "core/typingfigures.h"
 #include "services/sound.h"
-#include "shell/formregistry.h"
 #include "wubicode/wubidata.h"
 
-JIANTU_REGISTER_FORM("frmWubiArt", frmWubiArt);
 
 frmWubiArt::frmWubiArt(QWidget* parent) : ArticleWindow(ArticleLanguage::Chinese, parent) {
     setWindowTitle(QStringLiteral("中文文章练习"));

@@ -7,11 +7,8 @@
 #include "core/apppaths.h"
 #include "core/inputbox.h"
 #include "core/settings.h"
-#include "shell/formregistry.h"
 #include "shell/mainwindow_access.h"
 
-JIANTU_REGISTER_FORM("frmEngChar", frmEngChar);
-JIANTU_REGISTER_FORM("frmEngChar1", frmEngChar1);
 
 namespace {
 

@@ -8,10 +8,8 @@
 #include "core/inputbox.h"
 #include "core/settings.h"
 #include "services/speech.h"
-#include "shell/formregistry.h"
 #include "shell/mainwindow_access.h"
 
-JIANTU_REGISTER_FORM("frmEngWord", frmEngWord);
 
 frmEngWord::frmEngWord(QWidget* parent)
     : KeyDrillWindow(parent, QStringLiteral("frmEngWord"), KeyboardKind::Main),

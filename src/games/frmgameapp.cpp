@@ -10,9 +10,7 @@
 #include "core/settings.h"
 #include "services/picturelib.h"
 #include "services/sound.h"
-#include "shell/formregistry.h"
 
-JIANTU_REGISTER_FORM("frmGameApp", frmGameApp);
 
 namespace {
 constexpr QPoint kBoardAt(67, 56);

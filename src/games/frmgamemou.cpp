@@ -10,10 +10,8 @@
 #include "core/settings.h"
 #include "services/picturelib.h"
 #include "services/sound.h"
-#include "shell/formregistry.h"
 #include "shell/mainwindow_access.h"
 
-JIANTU_REGISTER_FORM("frmGameMou", frmGameMou);
 
 const QPoint frmGameMou::kHolePlaces[MoleGame::kHoles] = {
     {11, 18}, {438, 119}, {13, 115}, {112, 21}, {438, 26},

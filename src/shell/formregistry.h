@@ -1,7 +1,8 @@
 // The windows the main window can open, by form name ("frmWubi", "frmIntest", ...).
 //
-// Each window registers a factory from its own source file:
-//     JIANTU_REGISTER_FORM("frmIntest", frmIntest);
+// Each feature registers its windows in its own registration function (src/<feature>/
+// <feature>feature.cpp), which the program calls before the main window is built:
+//     RegisterFormClass<frmIntest>("frmIntest");
 // A menu item or tool-bar button whose window is not registered stays disabled.
 #pragma once
 
@@ -18,6 +19,7 @@ bool FormRegistered(const QString& name);
 QWidget* CreateForm(const QString& name, QWidget* parent);
 QStringList RegisteredForms();
 
-#define JIANTU_REGISTER_FORM(Name, Class) \
-    static const bool Class##_registered = \
-        RegisterForm(QStringLiteral(Name), [](QWidget* parent) -> QWidget* { return new Class(parent); })
+template <class Form>
+bool RegisterFormClass(const QString& name) {
+    return RegisterForm(name, [](QWidget* parent) -> QWidget* { return new Form(parent); });
+}

@@ -16,13 +16,11 @@
 #include "core/inifile.h"
 #include "core/messages.h"
 #include "core/settings.h"
-#include "shell/formregistry.h"
 #include "shell/tabstrip.h"
 #include "shell/updown.h"
 #include "shell/wubiview.h"
 #include "wubicode/wubidata.h"
 
-JIANTU_REGISTER_FORM("frmConfig", frmConfig);
 
 namespace {
 

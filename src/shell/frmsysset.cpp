@@ -11,10 +11,8 @@
 #include "services/picturelib.h"
 #include "services/sound.h"
 #include "shell/drawnbutton.h"
-#include "shell/formregistry.h"
 #include "shell/mainwindow_access.h"
 
-JIANTU_REGISTER_FORM("frmSysSet", frmSysSet);
 
 namespace {
 const QRect kButtonRegions[3] = {{272, 40, 80, 18}, {272, 68, 80, 18}, {272, 96, 80, 18}};

@@ -10,7 +10,6 @@
 #include "services/sound.h"
 #include "core/apppaths.h"
 #include "shell/drawnbutton.h"
-#include "shell/formregistry.h"
 #include "shell/statuswidgets.h"
 #include "core/inputbox.h"
 #include "core/messages.h"
@@ -20,7 +19,6 @@
 #include "speedtest/rtf.h"
 #include "speedtest/scoring.h"
 
-JIANTU_REGISTER_FORM("frmFreeIn", frmFreeIn);
 
 const frmFreeIn::ButtonSpec frmFreeIn::kButtons[11] = {
     {nullptr, nullptr, 0, 0},

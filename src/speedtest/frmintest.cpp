@@ -8,7 +8,6 @@
 #include "services/picturelib.h"
 #include "services/sound.h"
 #include "core/apppaths.h"
-#include "shell/formregistry.h"
 #include "core/inputbox.h"
 #include "core/messages.h"
 #include "core/picturebox.h"
@@ -18,8 +17,6 @@
 #include "shell/drawnbutton.h"
 #include "shell/statuswidgets.h"
 
-JIANTU_REGISTER_FORM("frmIntest", frmIntest);
-JIANTU_REGISTER_FORM("frmIntest1", frmIntest1);
 
 namespace {
 

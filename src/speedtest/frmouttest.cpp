@@ -6,7 +6,6 @@
 
 #include "services/picturelib.h"
 #include "services/sound.h"
-#include "shell/formregistry.h"
 #include "core/inputbox.h"
 #include "core/picturebox.h"
 #include "shell/ready.h"
@@ -15,7 +14,6 @@
 #include "shell/drawnbutton.h"
 #include "shell/statuswidgets.h"
 
-JIANTU_REGISTER_FORM("frmOutTest", frmOutTest);
 
 frmOutTest::frmOutTest(QWidget* parent) : PracticeWindow(parent) {
     setObjectName(QStringLiteral("frmOutTest"));

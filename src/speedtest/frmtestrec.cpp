@@ -8,13 +8,11 @@
 
 #include "services/picturelib.h"
 #include "shell/drawnbutton.h"
-#include "shell/formregistry.h"
 #include "core/messages.h"
 #include "core/picturebox.h"
 #include "shell/spots.h"
 #include "speedtest/gridformat.h"
 
-JIANTU_REGISTER_FORM("frmTestRec", frmTestRec);
 
 namespace {
 

@@ -5,14 +5,12 @@
 #include <QPushButton>
 
 #include "services/picturelib.h"
-#include "shell/formregistry.h"
 #include "core/messages.h"
 #include "core/picturebox.h"
 #include "core/settings.h"
 #include "shell/wubiview.h"
 #include "wubicode/wubidata.h"
 
-JIANTU_REGISTER_FORM("frmWbDict", frmWbDict);
 
 namespace {
 

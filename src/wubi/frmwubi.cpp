@@ -13,7 +13,6 @@
 
 #include "services/picturelib.h"
 #include "services/sound.h"
-#include "shell/formregistry.h"
 #include "core/inputbox.h"
 #include "core/picturebox.h"
 #include "core/settings.h"
@@ -21,8 +20,6 @@
 #include "wubicode/wubidata.h"
 #include "wubi/wubidrill.h"
 
-JIANTU_REGISTER_FORM("frmWubi", frmWubi);
-JIANTU_REGISTER_FORM("frmWubi98", frmWubi98);
 
 namespace {
 

@@ -1,0 +1,4 @@
+// Registers the article windows with the main window's form registry.
+#pragma once
+
+void RegisterArticlesFeature();

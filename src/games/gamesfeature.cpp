@@ -1,0 +1,10 @@
+#include "games/gamesfeature.h"
+
+#include "games/frmgameapp.h"
+#include "games/frmgamemou.h"
+#include "shell/formregistry.h"
+
+void RegisterGamesFeature() {
+    RegisterFormClass<frmGameApp>("frmGameApp");
+    RegisterFormClass<frmGameMou>("frmGameMou");
+}

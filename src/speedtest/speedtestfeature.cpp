@@ -1,0 +1,15 @@
+#include "speedtest/speedtestfeature.h"
+
+#include "speedtest/frmfreein.h"
+#include "speedtest/frmintest.h"
+#include "speedtest/frmouttest.h"
+#include "speedtest/frmtestrec.h"
+#include "shell/formregistry.h"
+
+void RegisterSpeedtestFeature() {
+    RegisterFormClass<frmIntest>("frmIntest");
+    RegisterFormClass<frmIntest1>("frmIntest1");
+    RegisterFormClass<frmOutTest>("frmOutTest");
+    RegisterFormClass<frmFreeIn>("frmFreeIn");
+    RegisterFormClass<frmTestRec>("frmTestRec");
+}

@@ -213,13 +213,13 @@ void frmFreeIn::onChange() {
     const int length = Text2->length();
     const int grown = length - m_lastLength;
     m_lastLength = length;
-    if (m_selfEdit > 0)
+    if (m_selfEdit.busy())
         return;
     PlayEffect(QStringLiteral("sound\\type.wav"));
     showCount(CountTypedChars(Text2->text()) - m_baseCount);
     if (m_backspace)
         return;
-    ++m_selfEdit;
+    const SelfEdit edit(m_selfEdit);
     if (length > 0) {
         // New text takes the typing colour: the characters just before the caret that
         // arrived with this change (one key, or a whole input-method commit).
@@ -230,7 +230,6 @@ void frmFreeIn::onChange() {
     }
     Text2->setSelStart(Text2->length());
     Text2->setSelColor(m_typingColor);
-    --m_selfEdit;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -268,14 +267,15 @@ bool frmFreeIn::loadFile(const QString& path) {
     } else {
         text = NormalizeLineEnds(DecodeText(data));
     }
-    ++m_selfEdit;
-    if (runs.isEmpty())
-        Text2->setText(text);
-    else
-        Text2->setRuns(text, runs);
-    Text2->setSelStart(Text2->length());
-    Text2->setSelColor(m_typingColor);
-    --m_selfEdit;
+    {
+        const SelfEdit edit(m_selfEdit);
+        if (runs.isEmpty())
+            Text2->setText(text);
+        else
+            Text2->setRuns(text, runs);
+        Text2->setSelStart(Text2->length());
+        Text2->setSelColor(m_typingColor);
+    }
     m_baseCount = CountTypedChars(text);
     showCount(0);
     return true;

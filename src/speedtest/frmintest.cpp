@@ -170,15 +170,16 @@ void frmIntestBase::startTest() {
 // A start that failed leaves an empty window with no test.
 void frmIntestBase::abandonTest() {
     m_file.close();
-    ++m_selfEdit;
-    for (int i = 0; i < kLines; ++i) {
-        Text1[i]->clear();
-        Text1[i]->clearHighlight();
-        Text2[i]->clear();
-        Text2[i]->setEnabled(false);
-        m_lines[i] = ComparisonLine();
+    {
+        const SelfEdit edit(m_selfEdit);
+        for (int i = 0; i < kLines; ++i) {
+            Text1[i]->clear();
+            Text1[i]->clearHighlight();
+            Text2[i]->clear();
+            Text2[i]->setEnabled(false);
+            m_lines[i] = ComparisonLine();
+        }
     }
-    --m_selfEdit;
     m_total = 0;
     m_counters = TypingCounters();
     m_running = false;
@@ -206,24 +207,25 @@ void frmIntestBase::clockTick() {
 // Pages and lines
 
 void frmIntestBase::LoadSamplePage() {
-    ++m_selfEdit;
-    for (int i = 0; i < kLines; ++i) {
-        Text1[i]->clearHighlight();
-        Text1[i]->clear();
-        Text2[i]->clear();
-        m_lines[i] = ComparisonLine();
+    {
+        const SelfEdit edit(m_selfEdit);
+        for (int i = 0; i < kLines; ++i) {
+            Text1[i]->clearHighlight();
+            Text1[i]->clear();
+            Text2[i]->clear();
+            m_lines[i] = ComparisonLine();
+        }
+        const QStringList page = ::LoadSamplePage(m_file);
+        for (int i = 0; i < page.size(); ++i) {
+            const QFont font = SampleLineUsesEnglishFont(page[i]) ? englishFont(kBoxFontPixels)
+                                                                  : chineseFont(kBoxFontPixels);
+            Text1[i]->setBoxFont(font);
+            Text2[i]->setBoxFont(font);
+            Text1[i]->setText(page[i]);
+            m_lines[i].reset(page[i]);
+        }
+        m_lines[0].restart();
     }
-    const QStringList page = ::LoadSamplePage(m_file);
-    for (int i = 0; i < page.size(); ++i) {
-        const QFont font = SampleLineUsesEnglishFont(page[i]) ? englishFont(kBoxFontPixels)
-                                                              : chineseFont(kBoxFontPixels);
-        Text1[i]->setBoxFont(font);
-        Text2[i]->setBoxFont(font);
-        Text1[i]->setText(page[i]);
-        m_lines[i].reset(page[i]);
-    }
-    m_lines[0].restart();
-    --m_selfEdit;
     highlightNext(0);
 }
 
@@ -259,10 +261,9 @@ void frmIntestBase::updateDisplay() {
 void frmIntestBase::caretToEnd(InputBox* box) {
     if (box->selLength() == 0 && box->selStart() == box->length())
         return;
-    ++m_selfEdit;
+    const SelfEdit edit(m_selfEdit);
     box->setSelStart(box->length());
     box->ensureVisible();
-    --m_selfEdit;
 }
 
 // Puts the line's own text back into its box after an edit the test does not allow
@@ -270,7 +271,7 @@ void frmIntestBase::caretToEnd(InputBox* box) {
 void frmIntestBase::putBack(int box) {
     const ComparisonLine& l = m_lines[box];
     InputBox* t = Text2[box];
-    ++m_selfEdit;
+    const SelfEdit edit(m_selfEdit);
     const QString now = t->text();
     int keep = 0;
     while (keep < now.size() && keep < l.input.size() && now.at(keep) == l.input.at(keep))
@@ -281,7 +282,6 @@ void frmIntestBase::putBack(int box) {
     for (int p = keep; p < l.input.size(); ++p)
         t->setCharColor(p, 1, MarkColor(p < l.sample.size() && l.input.at(p) == l.sample.at(p)));
     t->setSelStart(t->length());
-    --m_selfEdit;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -334,11 +334,10 @@ void frmIntestBase::backspace() {
     // The deletion of the current line's last character.
     InputBox* t = Text2[m_current];
     if (t->length() > 0) {
-        ++m_selfEdit;
+        const SelfEdit edit(m_selfEdit);
         t->select(t->length() - 1, 1);
         t->setSelText(QString());
         t->setSelStart(t->length());
-        --m_selfEdit;
     }
     m_lines[m_current].deletionDone(t->text(), m_counters);
     updateDisplay();
@@ -346,7 +345,7 @@ void frmIntestBase::backspace() {
 }
 
 void frmIntestBase::onChange(int box) {
-    if (m_selfEdit > 0)
+    if (m_selfEdit.busy())
         return;
     if (box != m_current || !m_running) {
         if (m_lines[box].input != Text2[box]->text())
@@ -369,19 +368,20 @@ void frmIntestBase::newInput() {
     const int n = m_current;
     InputBox* t = Text2[n];
     ComparisonLine& l = m_lines[n];
-    ++m_selfEdit;
-    const NewInputResult r = l.newInput(t->text(), m_counters);
-    if (r.cut > 0) {
-        t->select(l.input.size(), t->length() - l.input.size());
-        t->setSelText(QString());
+    {
+        const SelfEdit edit(m_selfEdit);
+        const NewInputResult r = l.newInput(t->text(), m_counters);
+        if (r.cut > 0) {
+            t->select(l.input.size(), t->length() - l.input.size());
+            t->setSelText(QString());
+        }
+        for (const CharMark& m : r.marks) {
+            t->setCharColor(m.position - 1, 1, MarkColor(m.match));
+            PlayEffect(MarkEffect(m.match));
+        }
+        t->setSelStart(t->length());
+        t->ensureVisible();
     }
-    for (const CharMark& m : r.marks) {
-        t->setCharColor(m.position - 1, 1, MarkColor(m.match));
-        PlayEffect(MarkEffect(m.match));
-    }
-    t->setSelStart(t->length());
-    t->ensureVisible();
-    --m_selfEdit;
 
     highlightNext(n);
     updateDisplay();
@@ -408,7 +408,7 @@ void frmIntestBase::newInput() {
 
 void frmIntestBase::onSelChange(int box) {
     // The caret stays at the end of the current line: no editing inside it, no selection.
-    if (m_selfEdit > 0 || box != m_current)
+    if (m_selfEdit.busy() || box != m_current)
         return;
     caretToEnd(Text2[box]);
 }

@@ -94,9 +94,10 @@ void frmOutTest::startTest() {
     PaintBoxBitmap(Picture2, QStringLiteral("start4"));
     Picture2->setToolTip(QStringLiteral("结束测试"));
     // A new test starts on an empty box: text of the last test never counts again.
-    ++m_selfEdit;
-    Text2->clear();
-    --m_selfEdit;
+    {
+        const SelfEdit edit(m_selfEdit);
+        Text2->clear();
+    }
     Label3->setText(QStringLiteral("0"));
     Text2->setEnabled(true);
     Text2->setFocus();
@@ -135,7 +136,7 @@ void frmOutTest::onKeyPress(KeyStroke& k) {
 }
 
 void frmOutTest::onChange() {
-    if (m_selfEdit > 0)
+    if (m_selfEdit.busy())
         return;
     PlayEffect(QStringLiteral("sound\\type.wav"));
     Label3->setText(QString::number(CountTypedChars(Text2->text())));

@@ -12,6 +12,7 @@
 #include "core/picturebox.h"
 #include "games/gamechars.h"
 #include "services/picturelib.h"
+#include "services/sound.h"
 #include "shell/drawnbutton.h"
 #include "shell/statuswidgets.h"
 #include "shell/typebox.h"
@@ -136,10 +137,17 @@ void GameWindow::updateHover(const QPoint& p) {
         Pic_stop->show();
 }
 
-bool GameWindow::askPlayAgain(const QString& picture) {
+void GameWindow::endGame(const QString& effect, const QString& picture) {
+    haltGame();
+    PlayEffect(effect);
     BoxPicture = picture;
     BoxResult = 0;
-    return ShowTypeBox() == 6;
+    const bool again = ShowTypeBox() == 6;
+    stopGame();
+    if (again)
+        clickStart();
+    else
+        showStopped();
 }
 
 void GameWindow::showFigures(const QString& accuracy, int hits, bool hit) {

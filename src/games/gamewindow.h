@@ -31,7 +31,7 @@ public:
     void clickPause();
     void clickStop();
     // The pause button's tool tip: "暂停" while it pauses, "继续" while it continues.
-    QString pauseToolTip() const { return m_pauseTip; }
+    QString pauseToolTip() const;
     // Characters typed (keys or an input-method commit), handled one by one.
     void typeText(const QString& text);
 
@@ -80,7 +80,7 @@ private:
     DrawnButton* m_start = nullptr;
     DrawnButton* m_pause = nullptr;
     DrawnButton* m_stop = nullptr;
-    QString m_pauseTip;
+    bool m_paused = false;  // set by a pause; cleared by a continue or a new start
     QHash<QString, QPixmap> m_pictures;
     QPoint m_mouse{-1, -1};
     int m_minutes = 0;

@@ -17,6 +17,7 @@
 #include "core/picturebox.h"
 #include "core/settings.h"
 #include "core/textfile.h"
+#include "speedtest/litbutton.h"
 #include "speedtest/rtf.h"
 #include "speedtest/scoring.h"
 
@@ -91,16 +92,13 @@ frmFreeIn::frmFreeIn(QWidget* parent) : PracticeWindow(parent) {
     Label1 = MakeStatusLabel(this, 29, 157, 80, QStringLiteral("0"));
 
     for (int i = 2; i <= 10; ++i) {
-        const QPoint at(kButtons[i].left, kButtons[i].top);
-        auto* button = new DrawnButton(this, QRect(at, QSize()));
-        PictureBox* b = button->makeLitPicture();
-        b->setObjectName(QStringLiteral("Picture%1").arg(i));
-        b->setToolTip(QString::fromUtf8(kButtons[i].tooltip));
-        PaintBoxBitmap(b, QString::fromLatin1(kButtons[i].picture));
-        button->setRegion(QRect(at, b->size()));
+        DrawnButton* button = MakeLitButton(this, QPoint(kButtons[i].left, kButtons[i].top),
+                                            QString::fromLatin1(kButtons[i].picture),
+                                            QString::fromUtf8(kButtons[i].tooltip),
+                                            QStringLiteral("Picture%1").arg(i));
         connect(button, &DrawnButton::clicked, this, [this, i] { clicked(i); });
         m_buttons[i] = button;
-        Picture[i] = b;
+        Picture[i] = button->litPicture();
     }
     updateButtons();
 }

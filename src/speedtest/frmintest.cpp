@@ -14,6 +14,7 @@
 #include "core/picturebox.h"
 #include "shell/ready.h"
 #include "core/settings.h"
+#include "speedtest/litbutton.h"
 #include "speedtest/testrst.h"
 #include "shell/drawnbutton.h"
 #include "shell/statuswidgets.h"
@@ -88,12 +89,9 @@ frmIntestBase::frmIntestBase(Layout layout, QWidget* parent)
     Label5 = MakeStatusLabel(this, 14, 322, 82);
 
     // The start button, lit only under the pointer.
-    m_startButton = new DrawnButton(this, QRect(kStartSpot, QSize()));
-    Picture2 = m_startButton->makeLitPicture();
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    PaintBoxBitmap(Picture2, QStringLiteral("start3"));
-    m_startButton->setRegion(QRect(kStartSpot, Picture2->size()));
-    m_startButton->setToolTip(QStringLiteral("开始测试"));
+    m_startButton = MakeLitButton(this, kStartSpot, QStringLiteral("start3"),
+                                  QStringLiteral("开始测试"), QStringLiteral("Picture2"));
+    Picture2 = m_startButton->litPicture();
     connect(m_startButton, &DrawnButton::clicked, this, [this] {
         m_startButton->leave();
         startTest();

@@ -10,6 +10,7 @@
 #include "core/inputbox.h"
 #include "core/picturebox.h"
 #include "shell/ready.h"
+#include "speedtest/litbutton.h"
 #include "speedtest/scoring.h"
 #include "speedtest/testrst.h"
 #include "shell/drawnbutton.h"
@@ -45,12 +46,9 @@ frmOutTest::frmOutTest(QWidget* parent) : PracticeWindow(parent) {
     Label3 = MakeStatusLabel(this, 14, 226, 78);
 
     // The start/end button holds its start picture and lights only under the pointer.
-    m_button = new DrawnButton(this, QRect(kButtonSpot, QSize()));
-    Picture2 = m_button->makeLitPicture();
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    PaintBoxBitmap(Picture2, QStringLiteral("start3"));
-    m_button->setRegion(QRect(kButtonSpot, Picture2->size()));
-    Picture2->setToolTip(QStringLiteral("开始测试"));
+    m_button = MakeLitButton(this, kButtonSpot, QStringLiteral("start3"), QStringLiteral("开始测试"),
+                             QStringLiteral("Picture2"));
+    Picture2 = m_button->litPicture();
     connect(m_button, &DrawnButton::clicked, this, [this] {
         m_button->leave();
         buttonClicked();

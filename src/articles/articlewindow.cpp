@@ -115,7 +115,7 @@ void ArticleWindow::paintEvent(QPaintEvent* e) {
 void ArticleWindow::LoadLesson() {
     const ArticleSettings s = settings();
     m_lesson = LoadLessonText(m_language, s.LessonType, s.Lesson);
-    ++m_selfEdit;
+    const SelfEdit edit(m_selfEdit);
     Text1->clearHighlight();
     if (m_lesson.ok) {
         Text1->setTextColor(Qt::black);
@@ -127,7 +127,6 @@ void ArticleWindow::LoadLesson() {
         Text2->setEnabled(false);
         showProgress(0);  // no lesson, no progress
     }
-    --m_selfEdit;
 }
 
 void ArticleWindow::NextLesson() {
@@ -183,17 +182,15 @@ void ArticleWindow::showProgress(int done) {
 int ArticleWindow::barLength() const { return Shape1->isVisible() ? Shape1->width() : 0; }
 
 void ArticleWindow::clearInput() {
-    ++m_selfEdit;
+    const SelfEdit edit(m_selfEdit);
     Text2->clear();
-    --m_selfEdit;
 }
 
 void ArticleWindow::caretToEnd() {
     if (Text2->selLength() == 0 && Text2->selStart() == Text2->length())
         return;
-    ++m_selfEdit;
+    const SelfEdit edit(m_selfEdit);
     Text2->setSelStart(Text2->length());
-    --m_selfEdit;
 }
 
 void ArticleWindow::saveResume() {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "articles/lessonlibrary.h"
+#include "core/selfedit.h"
 #include "shell/practicewindow.h"
 
 class InputBox;
@@ -65,7 +66,7 @@ protected:
     void saveResume();
 
     // The window's own edits of its boxes are running: their events are not the user's.
-    int m_selfEdit = 0;
+    SelfEditCount m_selfEdit;
 
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

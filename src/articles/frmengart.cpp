@@ -127,7 +127,7 @@ bool frmEngArt::typeEnter() {
 // --- the input box ----------------------------------------------------------------------
 
 void frmEngArt::onChange() {
-    if (m_selfEdit > 0 || !lessonLoaded())
+    if (m_selfEdit.busy() || !lessonLoaded())
         return;
     const int n = Text2->length();
     if (m_busy) {
@@ -172,13 +172,12 @@ bool frmEngArt::rightAt(int k) const {
 }
 
 void frmEngArt::restoreInput(int from) {
-    ++m_selfEdit;
+    const SelfEdit edit(m_selfEdit);
     Text2->select(from, Text2->length() - from);
     Text2->setSelText(m_input.mid(from));
     for (int k = from; k < m_input.size(); ++k)
         Text2->setCharColor(k, 1, MarkColor(rightAt(k)));
     Text2->setSelStart(Text2->length());
-    --m_selfEdit;
 }
 
 void frmEngArt::takeForeignEdit() {
@@ -216,7 +215,7 @@ void frmEngArt::takeForeignEdit() {
 
 // The caret stays at the end of the input.
 void frmEngArt::onSelChange() {
-    if (m_selfEdit > 0 || m_busy)
+    if (m_selfEdit.busy() || m_busy)
         return;
     caretToEnd();
 }

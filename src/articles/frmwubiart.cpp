@@ -47,7 +47,7 @@ void frmWubiArt::showCodeTip(const QString& highlighted) {
 // --- typing -----------------------------------------------------------------------------
 
 void frmWubiArt::onChange() {
-    if (m_selfEdit > 0 || !lessonLoaded())
+    if (m_selfEdit.busy() || !lessonLoaded())
         return;
     if (lessonLength() < Text2->length() + m_start) {
         completeLesson();
@@ -91,7 +91,7 @@ void frmWubiArt::onKeyPress(KeyStroke& key) {
 
 // The caret stays at the end of the input: only the last characters can be deleted.
 void frmWubiArt::onSelChange() {
-    if (m_selfEdit > 0 || m_busy)
+    if (m_selfEdit.busy() || m_busy)
         return;
     caretToEnd();
 }
@@ -100,13 +100,14 @@ void frmWubiArt::onSelChange() {
 
 void frmWubiArt::completeLesson() {
     const int keep = lessonLength() - m_start + 1;
-    ++m_selfEdit;
-    if (Text2->length() > keep) {
-        Text2->select(keep, Text2->length() - keep);
-        Text2->setSelText(QString());
+    {
+        const SelfEdit edit(m_selfEdit);
+        if (Text2->length() > keep) {
+            Text2->select(keep, Text2->length() - keep);
+            Text2->setSelText(QString());
+        }
+        Text2->setSelStart(Text2->length());
     }
-    Text2->setSelStart(Text2->length());
-    --m_selfEdit;
     Text2->setEnabled(false);
 
     endOfLessonChoice();

@@ -16,6 +16,30 @@ constexpr int kMargin = 3;
 constexpr int kOverhang = 4;
 
 bool isLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// The caret never splits a character of two code units: a CR LF line break or a surrogate
+// pair (a character outside the BMP) is stepped over, selected and deleted whole.
+bool insidePair(const QString& t, int pos) {
+    if (pos <= 0 || pos >= t.size())
+        return false;
+    const QChar before = t.at(pos - 1), after = t.at(pos);
+    return (before == u'\r' && after == u'\n') || (before.isHighSurrogate() && after.isLowSurrogate());
+}
+
+// pos taken out of a pair it falls inside: to the pair's start, or with forward its end.
+int outOfPair(const QString& t, int pos, bool forward) {
+    if (!insidePair(t, pos))
+        return pos;
+    return forward ? pos + 1 : pos - 1;
+}
+
+// The caret position one character before pos (0 stays 0).
+int previousCaretPosition(const QString& t, int pos) { return outOfPair(t, qMax(0, pos - 1), false); }
+
+// The caret position one character after pos (the end stays the end).
+int nextCaretPosition(const QString& t, int pos) {
+    return outOfPair(t, qMin(int(t.size()), pos + 1), true);
+}
 } // namespace
 
 InputBox::InputBox(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -486,18 +510,17 @@ bool InputBox::handleEditingKey(QKeyEvent* e) {
     }
 
     switch (e->key()) {
-    case Qt::Key_Left: {
-        int p = (!shift && selLength()) ? selStart() : m_caret - 1;
-        if (p > 0 && t.at(p) == u'\n' && t.at(p - 1) == u'\r') --p;
-        moveCaret(p, shift);
+    case Qt::Key_Left:
+        // Without Shift a selection collapses to its start.
+        moveCaret(!shift && selLength() ? outOfPair(t, selStart(), false)
+                                        : previousCaretPosition(t, m_caret),
+                  shift);
         return true;
-    }
-    case Qt::Key_Right: {
-        int p = (!shift && selLength()) ? selStart() + selLength() : m_caret + 1;
-        if (p < t.size() && p > 0 && t.at(p) == u'\n' && t.at(p - 1) == u'\r') ++p;
-        moveCaret(p, shift);
+    case Qt::Key_Right:
+        moveCaret(!shift && selLength() ? outOfPair(t, selStart() + selLength(), true)
+                                        : nextCaretPosition(t, m_caret),
+                  shift);
         return true;
-    }
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
@@ -536,9 +559,7 @@ bool InputBox::handleEditingKey(QKeyEvent* e) {
         if (selLength()) {
             replaceRange(selStart(), selLength(), QString(), typingFormat());
         } else if (m_caret > 0) {
-            int from = m_caret - 1;
-            if (from > 0 && t.at(from) == u'\n' && t.at(from - 1) == u'\r') --from;
-            else if (t.at(from).isLowSurrogate() && from > 0) --from;
+            const int from = previousCaretPosition(t, m_caret);
             replaceRange(from, m_caret - from, QString(), m_doc.formatIndexAt(from));
         }
         return true;
@@ -547,10 +568,7 @@ bool InputBox::handleEditingKey(QKeyEvent* e) {
         if (selLength()) {
             replaceRange(selStart(), selLength(), QString(), typingFormat());
         } else if (m_caret < m_doc.length()) {
-            int n = 1;
-            if (t.at(m_caret) == u'\r' && m_caret + 1 < t.size() && t.at(m_caret + 1) == u'\n') n = 2;
-            else if (t.at(m_caret).isHighSurrogate()) n = 2;
-            replaceRange(m_caret, n, QString(), typingFormat());
+            replaceRange(m_caret, nextCaretPosition(t, m_caret) - m_caret, QString(), typingFormat());
         }
         return true;
     }

@@ -80,9 +80,10 @@ void KeyDrillWindow::showPracticeText(const QString& text) {
     markFrom(0);
     if (!text.isEmpty())
         ShowKeyPic(this, m_kind, text.at(0).unicode());
-    ++m_selfEdit;
-    text2->clear();
-    --m_selfEdit;
+    {
+        const SelfEdit edit(m_selfEdit);
+        text2->clear();
+    }
     text2->setFocus();
 }
 
@@ -135,14 +136,13 @@ void KeyDrillWindow::syncInput() {
     const QString typed = Text1->text().left(qMax(0, TypePos - 1));
     if (text2->text() == typed)
         return;
-    ++m_selfEdit;
+    const SelfEdit edit(m_selfEdit);
     text2->setText(typed);
     text2->setSelStart(typed.size());
-    --m_selfEdit;
 }
 
 void KeyDrillWindow::onChange() {
-    if (m_selfEdit > 0)
+    if (m_selfEdit.busy())
         return;
     const QString typed = Text1->text().left(qMax(0, TypePos - 1));
     const QString now = text2->text();
@@ -166,7 +166,7 @@ void KeyDrillWindow::onChange() {
 }
 
 void KeyDrillWindow::onSelChange() {
-    if (m_afterBackspace || m_selfEdit > 0)
+    if (m_afterBackspace || m_selfEdit.busy())
         return;
     if (text2->selStart() != text2->length() || text2->selLength() != 0)
         text2->setSelStart(text2->length());

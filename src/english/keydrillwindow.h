@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include "core/selfedit.h"
 #include "english/keypics.h"
 #include "english/lessonfile.h"
 #include "shell/practicewindow.h"
@@ -66,5 +67,5 @@ private:
 
     KeyboardKind m_kind;
     bool m_afterBackspace = false;
-    int m_selfEdit = 0;
+    SelfEditCount m_selfEdit;
 };

@@ -148,6 +148,10 @@ void frmGameApp::stopGame() {
     m_game->stop();
 }
 
+// The board stays as the game ended (the apples, the wolves, the eaten big apple) while the
+// question is asked.
+void frmGameApp::haltGame() { stopTimers(); }
+
 void frmGameApp::hideUsedSlots() {
     for (int i = 0; i < m_game->usedSlots(); ++i)
         Pic_char[i]->hide();
@@ -183,7 +187,7 @@ void frmGameApp::spareTick() {
     const AppleGame::Second second = m_game->spareTick();
     Lb_time->setText(m_game->timeText());
     if (second.won) {
-        won();
+        endGame(QStringLiteral("sound\\win.wav"), QStringLiteral("applewin"));
         return;
     }
     for (int i : second.filled) {
@@ -272,34 +276,10 @@ void frmGameApp::eaterTick() {
         return;
     case EaterPhase::Chewing:
         Timer_eat->stop();
-        lost();
+        m_game->finishLoss();
+        endGame(QStringLiteral("sound\\apple1.wav"), QStringLiteral("applefai"));
         return;
     }
-}
-
-void frmGameApp::won() {
-    stopTimers();
-    PlayEffect(QStringLiteral("sound\\win.wav"));
-    const bool again = askPlayAgain(QStringLiteral("applewin"));
-    hideUsedSlots();
-    m_game->stop();
-    if (again)
-        clickStart();
-    else
-        showStopped();
-}
-
-void frmGameApp::lost() {
-    stopTimers();
-    m_game->finishLoss();
-    PlayEffect(QStringLiteral("sound\\apple1.wav"));
-    const bool again = askPlayAgain(QStringLiteral("applefai"));
-    hideUsedSlots();
-    m_game->stop();
-    if (again)
-        clickStart();
-    else
-        showStopped();
 }
 
 void frmGameApp::typedChar(QChar ch) {

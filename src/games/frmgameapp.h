@@ -47,6 +47,7 @@ protected:
     void startGame(int minutes) override;
     void setGamePaused(bool paused) override;
     void stopGame() override;
+    void haltGame() override;
     void typedChar(QChar ch) override;
 
 private:
@@ -55,8 +56,6 @@ private:
     void hideUsedSlots();
     void stopTimers();
     void startEater();
-    void won();
-    void lost();
 
     std::unique_ptr<AppleGame> m_game;
     bool m_bigAppleFrame = false;

@@ -132,6 +132,13 @@ void frmGameMou::stopGame() {
         box->hide();
 }
 
+// The lawn is cleared and the window shows itself stopped before the question is asked; the
+// eaten flowers stay until the next start.
+void frmGameMou::haltGame() {
+    stopGame();
+    showStopped();
+}
+
 void frmGameMou::endWhacks() {
     Timer_whack->stop();
     for (int h = 0; h < MoleGame::kHoles; ++h)
@@ -213,10 +220,8 @@ void frmGameMou::moleTick(int i) {
         Pic_char[t.hole]->hide();
         Timer_mouse[i]->stop();
         Pic_wolf[t.flower]->show();
-        if (t.lost) {
-            PlayEffect(QStringLiteral("sound\\mouse1.wav"));
-            askAfterGame(QStringLiteral("mousefai"));
-        }
+        if (t.lost)
+            endGame(QStringLiteral("sound\\mouse1.wav"), QStringLiteral("mousefai"));
         return;
     }
 }
@@ -224,18 +229,8 @@ void frmGameMou::moleTick(int i) {
 void frmGameMou::spareTick() {
     const bool won = m_game->spareTick();
     Lb_time->setText(m_game->timeText());
-    if (won) {
-        PlayEffect(QStringLiteral("sound\\win.wav"));
-        askAfterGame(QStringLiteral("mousewin"));
-    }
-}
-
-// The end of a game: the stop steps, then the question; the first answer plays again.
-void frmGameMou::askAfterGame(const QString& picture) {
-    stopGame();
-    showStopped();
-    if (askPlayAgain(picture))
-        clickStart();
+    if (won)
+        endGame(QStringLiteral("sound\\win.wav"), QStringLiteral("mousewin"));
 }
 
 void frmGameMou::typedChar(QChar ch) {

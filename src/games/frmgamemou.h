@@ -45,13 +45,13 @@ protected:
     void startGame(int minutes) override;
     void setGamePaused(bool paused) override;
     void stopGame() override;
+    void haltGame() override;
     void typedChar(QChar ch) override;
 
 private:
     void drawMole(int slot);
     void showCountdown(int slot);
     void endWhacks();
-    void askAfterGame(const QString& picture);
 
     std::unique_ptr<MoleGame> m_game;
     QPixmap m_mole[MoleGame::kHoles];       // each hole's mole without its countdown

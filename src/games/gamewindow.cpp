@@ -12,6 +12,7 @@
 #include "core/picturebox.h"
 #include "games/gamechars.h"
 #include "services/picturelib.h"
+#include "services/sound.h"
 #include "shell/drawnbutton.h"
 #include "shell/statuswidgets.h"
 #include "shell/typebox.h"
@@ -51,7 +52,6 @@ GameWindow::GameWindow(QWidget* parent, const QString& background, QPoint startS
     m_start = new DrawnButton(this, spot(Pic_start));
     m_pause = new DrawnButton(this, spot(Pic_pause));
     m_stop = new DrawnButton(this, spot(Pic_stop));
-    m_pauseTip = QStringLiteral("暂停");
     connect(m_start, &DrawnButton::clicked, this, [this] { clickStart(); });
     connect(m_pause, &DrawnButton::clicked, this, [this] { if (Pic_pause->isVisible()) clickPause(); });
     connect(m_stop, &DrawnButton::clicked, this, [this] { clickStop(); });
@@ -103,14 +103,18 @@ void GameWindow::clickStart() {
 void GameWindow::clickPause() {
     if (!gameRunning())
         return;
-    const bool pausing = m_pauseTip == QStringLiteral("暂停");
+    const bool pausing = !m_paused;
     setGamePaused(pausing);
     setPauseFace(pausing);
 }
 
 void GameWindow::setPauseFace(bool paused) {
-    m_pauseTip = paused ? QStringLiteral("继续") : QStringLiteral("暂停");
+    m_paused = paused;
     PaintBoxBitmap(Pic_pause, paused ? QStringLiteral("pps4") : QStringLiteral("pps3"));
+}
+
+QString GameWindow::pauseToolTip() const {
+    return m_paused ? QStringLiteral("继续") : QStringLiteral("暂停");
 }
 
 void GameWindow::clickStop() {
@@ -136,10 +140,17 @@ void GameWindow::updateHover(const QPoint& p) {
         Pic_stop->show();
 }
 
-bool GameWindow::askPlayAgain(const QString& picture) {
+void GameWindow::endGame(const QString& effect, const QString& picture) {
+    haltGame();
+    PlayEffect(effect);
     BoxPicture = picture;
     BoxResult = 0;
-    return ShowTypeBox() == 6;
+    const bool again = ShowTypeBox() == 6;
+    stopGame();
+    if (again)
+        clickStart();
+    else
+        showStopped();
 }
 
 void GameWindow::showFigures(const QString& accuracy, int hits, bool hit) {
@@ -188,7 +199,7 @@ bool GameWindow::event(QEvent* e) {
         const QPoint p = he->pos();
         QString tip;
         if (m_start->contains(p)) tip = QStringLiteral("开始");
-        else if (m_pause->contains(p)) tip = m_pauseTip;
+        else if (m_pause->contains(p)) tip = pauseToolTip();
         else if (m_stop->contains(p)) tip = QStringLiteral("停止");
         if (!tip.isEmpty()) {
             QToolTip::showText(he->globalPos(), tip, this);

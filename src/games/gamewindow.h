@@ -1,7 +1,7 @@
 // What the two game windows share: the left-hand panel (the start, pause and stop buttons
 // drawn in the background with their lit pictures, the time-limit box and the three blue
 // figures), the hover rules of the buttons, the keys (every character typed, by key or by an
-// input-method commit, goes to the game one by one) and the end-of-game question.
+// input-method commit, goes to the game one by one) and the end of a won or lost game.
 #pragma once
 
 #include <QHash>
@@ -31,7 +31,7 @@ public:
     void clickPause();
     void clickStop();
     // The pause button's tool tip: "暂停" while it pauses, "继续" while it continues.
-    QString pauseToolTip() const { return m_pauseTip; }
+    QString pauseToolTip() const;
     // Characters typed (keys or an input-method commit), handled one by one.
     void typeText(const QString& text);
 
@@ -45,6 +45,10 @@ protected:
     virtual void setGamePaused(bool paused) = 0;
     // The stop button's steps.
     virtual void stopGame() = 0;
+    // The first steps of a won or lost game's end, before the play-again question: at least
+    // the game's clocks stop. What stays on the board while the question is asked is the
+    // game's own (stopGame clears the rest after it).
+    virtual void haltGame() = 0;
     virtual void typedChar(QChar ch) = 0;
     // The game's one-second step, run by the window's clock.
     virtual void spareTick() = 0;
@@ -57,8 +61,10 @@ protected:
 
     // After the stop steps: the start button's picture and the hover state.
     void showStopped();
-    // Asks with the picture message box whether to play again; true for the first button.
-    bool askPlayAgain(const QString& picture);
+    // The end of a won or lost game: the game halts, its sound plays and the picture message
+    // box asks with its picture whether to play again. Then the game stops; the first answer
+    // starts the next game, the other leaves the window stopped.
+    void endGame(const QString& effect, const QString& picture);
     // The figures after a key press or a hit.
     void showFigures(const QString& accuracy, int hits, bool hit);
 
@@ -74,7 +80,7 @@ private:
     DrawnButton* m_start = nullptr;
     DrawnButton* m_pause = nullptr;
     DrawnButton* m_stop = nullptr;
-    QString m_pauseTip;
+    bool m_paused = false;  // set by a pause; cleared by a continue or a new start
     QHash<QString, QPixmap> m_pictures;
     QPoint m_mouse{-1, -1};
     int m_minutes = 0;

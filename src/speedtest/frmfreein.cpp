@@ -16,6 +16,7 @@
 #include "core/picturebox.h"
 #include "core/settings.h"
 #include "core/textfile.h"
+#include "speedtest/litbutton.h"
 #include "speedtest/rtf.h"
 #include "speedtest/scoring.h"
 
@@ -89,16 +90,13 @@ frmFreeIn::frmFreeIn(QWidget* parent) : PracticeWindow(parent) {
     Label1 = MakeStatusLabel(this, 29, 157, 80, QStringLiteral("0"));
 
     for (int i = 2; i <= 10; ++i) {
-        const QPoint at(kButtons[i].left, kButtons[i].top);
-        auto* button = new DrawnButton(this, QRect(at, QSize()));
-        PictureBox* b = button->makeLitPicture();
-        b->setObjectName(QStringLiteral("Picture%1").arg(i));
-        b->setToolTip(QString::fromUtf8(kButtons[i].tooltip));
-        PaintBoxBitmap(b, QString::fromLatin1(kButtons[i].picture));
-        button->setRegion(QRect(at, b->size()));
+        DrawnButton* button = MakeLitButton(this, QPoint(kButtons[i].left, kButtons[i].top),
+                                            QString::fromLatin1(kButtons[i].picture),
+                                            QString::fromUtf8(kButtons[i].tooltip),
+                                            QStringLiteral("Picture%1").arg(i));
         connect(button, &DrawnButton::clicked, this, [this, i] { clicked(i); });
         m_buttons[i] = button;
-        Picture[i] = b;
+        Picture[i] = button->litPicture();
     }
     updateButtons();
 }
@@ -211,13 +209,13 @@ void frmFreeIn::onChange() {
     const int length = Text2->length();
     const int grown = length - m_lastLength;
     m_lastLength = length;
-    if (m_selfEdit > 0)
+    if (m_selfEdit.busy())
         return;
     PlayEffect(QStringLiteral("sound\\type.wav"));
     showCount(CountTypedChars(Text2->text()) - m_baseCount);
     if (m_backspace)
         return;
-    ++m_selfEdit;
+    const SelfEdit edit(m_selfEdit);
     if (length > 0) {
         // New text takes the typing colour: the characters just before the caret that
         // arrived with this change (one key, or a whole input-method commit).
@@ -228,7 +226,6 @@ void frmFreeIn::onChange() {
     }
     Text2->setSelStart(Text2->length());
     Text2->setSelColor(m_typingColor);
-    --m_selfEdit;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -266,14 +263,15 @@ bool frmFreeIn::loadFile(const QString& path) {
     } else {
         text = NormalizeLineEnds(DecodeText(data));
     }
-    ++m_selfEdit;
-    if (runs.isEmpty())
-        Text2->setText(text);
-    else
-        Text2->setRuns(text, runs);
-    Text2->setSelStart(Text2->length());
-    Text2->setSelColor(m_typingColor);
-    --m_selfEdit;
+    {
+        const SelfEdit edit(m_selfEdit);
+        if (runs.isEmpty())
+            Text2->setText(text);
+        else
+            Text2->setRuns(text, runs);
+        Text2->setSelStart(Text2->length());
+        Text2->setSelColor(m_typingColor);
+    }
     m_baseCount = CountTypedChars(text);
     showCount(0);
     return true;

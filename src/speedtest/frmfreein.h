@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include "core/selfedit.h"
 #include "shell/practicewindow.h"
 
 class DrawnButton;
@@ -83,5 +84,5 @@ private:
     QColor m_typingColor;
     bool m_backspace = false;
     int m_lastLength = 0;
-    int m_selfEdit = 0;
+    SelfEditCount m_selfEdit;
 };

@@ -13,6 +13,7 @@
 #include "core/picturebox.h"
 #include "shell/ready.h"
 #include "core/settings.h"
+#include "speedtest/litbutton.h"
 #include "speedtest/testrst.h"
 #include "shell/drawnbutton.h"
 #include "shell/statuswidgets.h"
@@ -85,12 +86,9 @@ frmIntestBase::frmIntestBase(Layout layout, QWidget* parent)
     Label5 = MakeStatusLabel(this, 14, 322, 82);
 
     // The start button, lit only under the pointer.
-    m_startButton = new DrawnButton(this, QRect(kStartSpot, QSize()));
-    Picture2 = m_startButton->makeLitPicture();
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    PaintBoxBitmap(Picture2, QStringLiteral("start3"));
-    m_startButton->setRegion(QRect(kStartSpot, Picture2->size()));
-    m_startButton->setToolTip(QStringLiteral("开始测试"));
+    m_startButton = MakeLitButton(this, kStartSpot, QStringLiteral("start3"),
+                                  QStringLiteral("开始测试"), QStringLiteral("Picture2"));
+    Picture2 = m_startButton->litPicture();
     connect(m_startButton, &DrawnButton::clicked, this, [this] {
         m_startButton->leave();
         startTest();
@@ -167,15 +165,16 @@ void frmIntestBase::startTest() {
 // A start that failed leaves an empty window with no test.
 void frmIntestBase::abandonTest() {
     m_file.close();
-    ++m_selfEdit;
-    for (int i = 0; i < kLines; ++i) {
-        Text1[i]->clear();
-        Text1[i]->clearHighlight();
-        Text2[i]->clear();
-        Text2[i]->setEnabled(false);
-        m_lines[i] = ComparisonLine();
+    {
+        const SelfEdit edit(m_selfEdit);
+        for (int i = 0; i < kLines; ++i) {
+            Text1[i]->clear();
+            Text1[i]->clearHighlight();
+            Text2[i]->clear();
+            Text2[i]->setEnabled(false);
+            m_lines[i] = ComparisonLine();
+        }
     }
-    --m_selfEdit;
     m_total = 0;
     m_counters = TypingCounters();
     m_running = false;
@@ -203,24 +202,25 @@ void frmIntestBase::clockTick() {
 // Pages and lines
 
 void frmIntestBase::LoadSamplePage() {
-    ++m_selfEdit;
-    for (int i = 0; i < kLines; ++i) {
-        Text1[i]->clearHighlight();
-        Text1[i]->clear();
-        Text2[i]->clear();
-        m_lines[i] = ComparisonLine();
+    {
+        const SelfEdit edit(m_selfEdit);
+        for (int i = 0; i < kLines; ++i) {
+            Text1[i]->clearHighlight();
+            Text1[i]->clear();
+            Text2[i]->clear();
+            m_lines[i] = ComparisonLine();
+        }
+        const QStringList page = ::LoadSamplePage(m_file);
+        for (int i = 0; i < page.size(); ++i) {
+            const QFont font = SampleLineUsesEnglishFont(page[i]) ? englishFont(kBoxFontPixels)
+                                                                  : chineseFont(kBoxFontPixels);
+            Text1[i]->setBoxFont(font);
+            Text2[i]->setBoxFont(font);
+            Text1[i]->setText(page[i]);
+            m_lines[i].reset(page[i]);
+        }
+        m_lines[0].restart();
     }
-    const QStringList page = ::LoadSamplePage(m_file);
-    for (int i = 0; i < page.size(); ++i) {
-        const QFont font = SampleLineUsesEnglishFont(page[i]) ? englishFont(kBoxFontPixels)
-                                                              : chineseFont(kBoxFontPixels);
-        Text1[i]->setBoxFont(font);
-        Text2[i]->setBoxFont(font);
-        Text1[i]->setText(page[i]);
-        m_lines[i].reset(page[i]);
-    }
-    m_lines[0].restart();
-    --m_selfEdit;
     highlightNext(0);
 }
 
@@ -256,10 +256,9 @@ void frmIntestBase::updateDisplay() {
 void frmIntestBase::caretToEnd(InputBox* box) {
     if (box->selLength() == 0 && box->selStart() == box->length())
         return;
-    ++m_selfEdit;
+    const SelfEdit edit(m_selfEdit);
     box->setSelStart(box->length());
     box->ensureVisible();
-    --m_selfEdit;
 }
 
 // Puts the line's own text back into its box after an edit the test does not allow
@@ -267,7 +266,7 @@ void frmIntestBase::caretToEnd(InputBox* box) {
 void frmIntestBase::putBack(int box) {
     const ComparisonLine& l = m_lines[box];
     InputBox* t = Text2[box];
-    ++m_selfEdit;
+    const SelfEdit edit(m_selfEdit);
     const QString now = t->text();
     int keep = 0;
     while (keep < now.size() && keep < l.input.size() && now.at(keep) == l.input.at(keep))
@@ -278,7 +277,6 @@ void frmIntestBase::putBack(int box) {
     for (int p = keep; p < l.input.size(); ++p)
         t->setCharColor(p, 1, MarkColor(p < l.sample.size() && l.input.at(p) == l.sample.at(p)));
     t->setSelStart(t->length());
-    --m_selfEdit;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -331,11 +329,10 @@ void frmIntestBase::backspace() {
     // The deletion of the current line's last character.
     InputBox* t = Text2[m_current];
     if (t->length() > 0) {
-        ++m_selfEdit;
+        const SelfEdit edit(m_selfEdit);
         t->select(t->length() - 1, 1);
         t->setSelText(QString());
         t->setSelStart(t->length());
-        --m_selfEdit;
     }
     m_lines[m_current].deletionDone(t->text(), m_counters);
     updateDisplay();
@@ -343,7 +340,7 @@ void frmIntestBase::backspace() {
 }
 
 void frmIntestBase::onChange(int box) {
-    if (m_selfEdit > 0)
+    if (m_selfEdit.busy())
         return;
     if (box != m_current || !m_running) {
         if (m_lines[box].input != Text2[box]->text())
@@ -366,19 +363,20 @@ void frmIntestBase::newInput() {
     const int n = m_current;
     InputBox* t = Text2[n];
     ComparisonLine& l = m_lines[n];
-    ++m_selfEdit;
-    const NewInputResult r = l.newInput(t->text(), m_counters);
-    if (r.cut > 0) {
-        t->select(l.input.size(), t->length() - l.input.size());
-        t->setSelText(QString());
+    {
+        const SelfEdit edit(m_selfEdit);
+        const NewInputResult r = l.newInput(t->text(), m_counters);
+        if (r.cut > 0) {
+            t->select(l.input.size(), t->length() - l.input.size());
+            t->setSelText(QString());
+        }
+        for (const CharMark& m : r.marks) {
+            t->setCharColor(m.position - 1, 1, MarkColor(m.match));
+            PlayEffect(MarkEffect(m.match));
+        }
+        t->setSelStart(t->length());
+        t->ensureVisible();
     }
-    for (const CharMark& m : r.marks) {
-        t->setCharColor(m.position - 1, 1, MarkColor(m.match));
-        PlayEffect(MarkEffect(m.match));
-    }
-    t->setSelStart(t->length());
-    t->ensureVisible();
-    --m_selfEdit;
 
     highlightNext(n);
     updateDisplay();
@@ -405,7 +403,7 @@ void frmIntestBase::newInput() {
 
 void frmIntestBase::onSelChange(int box) {
     // The caret stays at the end of the current line: no editing inside it, no selection.
-    if (m_selfEdit > 0 || box != m_current)
+    if (m_selfEdit.busy() || box != m_current)
         return;
     caretToEnd(Text2[box]);
 }

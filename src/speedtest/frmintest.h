@@ -5,6 +5,7 @@
 // its input line) and frmIntest1 (six sample lines on top, six input lines below).
 #pragma once
 
+#include "core/selfedit.h"
 #include "shell/practicewindow.h"
 #include "speedtest/samplepage.h"
 #include "speedtest/scoring.h"
@@ -86,7 +87,7 @@ private:
     qint64 m_total = 0;
     bool m_running = false;
     bool m_busy = false;      // a Backspace is being handled
-    int m_selfEdit = 0;       // the window is changing the boxes itself
+    SelfEditCount m_selfEdit;  // the window is changing the boxes itself
 };
 
 class frmIntest : public frmIntestBase {

@@ -9,6 +9,7 @@
 #include "core/inputbox.h"
 #include "core/picturebox.h"
 #include "shell/ready.h"
+#include "speedtest/litbutton.h"
 #include "speedtest/scoring.h"
 #include "speedtest/testrst.h"
 #include "shell/drawnbutton.h"
@@ -43,12 +44,9 @@ frmOutTest::frmOutTest(QWidget* parent) : PracticeWindow(parent) {
     Label3 = MakeStatusLabel(this, 14, 226, 78);
 
     // The start/end button holds its start picture and lights only under the pointer.
-    m_button = new DrawnButton(this, QRect(kButtonSpot, QSize()));
-    Picture2 = m_button->makeLitPicture();
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    PaintBoxBitmap(Picture2, QStringLiteral("start3"));
-    m_button->setRegion(QRect(kButtonSpot, Picture2->size()));
-    Picture2->setToolTip(QStringLiteral("开始测试"));
+    m_button = MakeLitButton(this, kButtonSpot, QStringLiteral("start3"), QStringLiteral("开始测试"),
+                             QStringLiteral("Picture2"));
+    Picture2 = m_button->litPicture();
     connect(m_button, &DrawnButton::clicked, this, [this] {
         m_button->leave();
         buttonClicked();
@@ -92,9 +90,10 @@ void frmOutTest::startTest() {
     PaintBoxBitmap(Picture2, QStringLiteral("start4"));
     Picture2->setToolTip(QStringLiteral("结束测试"));
     // A new test starts on an empty box: text of the last test never counts again.
-    ++m_selfEdit;
-    Text2->clear();
-    --m_selfEdit;
+    {
+        const SelfEdit edit(m_selfEdit);
+        Text2->clear();
+    }
     Label3->setText(QStringLiteral("0"));
     Text2->setEnabled(true);
     Text2->setFocus();
@@ -133,7 +132,7 @@ void frmOutTest::onKeyPress(KeyStroke& k) {
 }
 
 void frmOutTest::onChange() {
-    if (m_selfEdit > 0)
+    if (m_selfEdit.busy())
         return;
     PlayEffect(QStringLiteral("sound\\type.wav"));
     Label3->setText(QString::number(CountTypedChars(Text2->text())));

@@ -3,6 +3,7 @@
 // no reference text, so no accuracy: the stored result has an empty accuracy.
 #pragma once
 
+#include "core/selfedit.h"
 #include "shell/practicewindow.h"
 
 class InputBox;
@@ -48,5 +49,5 @@ private:
     bool m_running = false;
     bool m_ending = false;
     bool m_usable = true;
-    int m_selfEdit = 0;
+    SelfEditCount m_selfEdit;
 };

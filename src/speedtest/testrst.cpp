@@ -20,6 +20,7 @@
 #include "core/messages.h"
 #include "core/picturebox.h"
 #include "core/settings.h"
+#include "speedtest/litbutton.h"
 #include "speedtest/records.h"
 #include "speedtest/scoring.h"
 
@@ -112,12 +113,12 @@ TestRst::TestRst(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     // The three buttons, lit under the pointer; every region has the size of the save button.
     PictureBox** boxes[3] = {&Picture1, &Picture2, &Picture3};
     for (int i = 0; i < 3; ++i) {
-        auto* button = new DrawnButton(this, QRect(kButtonLefts[i], kButtonTop, 0, 0));
+        DrawnButton* button = MakeLitButton(this, QPoint(kButtonLefts[i], kButtonTop),
+                                            QString::fromLatin1(kLitPictures[i]),
+                                            QString::fromUtf8(kTips[i]));
         m_buttons[i] = button;
-        PictureBox* box = button->makeLitPicture();
+        PictureBox* box = button->litPicture();
         *boxes[i] = box;
-        box->setToolTip(QString::fromUtf8(kTips[i]));
-        PaintBoxBitmap(box, QString::fromLatin1(kLitPictures[i]));
         if (box->width() <= 0 || box->height() <= 0)
             box->resize(22, 22);
         connect(button, &DrawnButton::clicked, this, [this, i] { press(i + 1); });

@@ -430,17 +430,11 @@ void frmWubi::updateCodeDisplay() {
 }
 
 void frmWubi::onAnswerChange() {
-    const QString a = Text2->text().trimmed();
-    if (a.isEmpty()) return;
+    const WubiAnswer answer =
+        JudgeWubiAnswer(m_kind, Text2->text(), m_rhymeIndex, m_radicalKey, m_item);
+    if (answer == WubiAnswer::None) return;
     m_answerJudged = true;
-    bool right = false;
-    if (m_kind == DrillRadical)
-        right = m_radicalKey >= 0 && a == QString(QChar(u'a' + m_radicalKey));
-    else if (m_kind == DrillRhyme)
-        right = m_rhymeIndex >= 0 && a == QString(QChar(u'a' + m_rhymeIndex));
-    else
-        right = !m_item.isEmpty() && a == m_item;
-    if (!right) {
+    if (answer == WubiAnswer::Wrong) {
         PlayEffect(QStringLiteral("sound\\cw.wav"));
         return;
     }

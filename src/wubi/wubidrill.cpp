@@ -106,3 +106,19 @@ QString ChooseListWord(const QString& list, int w, double r) {
     const qsizetype index = words > w ? wholePart(double(words - w) * r) : 0;
     return list.mid(qBound<qsizetype>(0, index, words - 1) * w, w);
 }
+
+WubiAnswer JudgeWubiAnswer(int kind, const QString& typed, int rhymeIndex, int radicalKey,
+                           const QString& item) {
+    const QString a = typed.trimmed();
+    if (a.isEmpty())
+        return WubiAnswer::None;
+    const auto keyLetter = [](int key) { return QString(QChar(u'a' + key)); };
+    bool right = false;
+    if (kind == DrillRadical)
+        right = radicalKey >= 0 && a == keyLetter(radicalKey);
+    else if (kind == DrillRhyme)
+        right = rhymeIndex >= 0 && a == keyLetter(rhymeIndex);
+    else
+        right = !item.isEmpty() && a == item;
+    return right ? WubiAnswer::Right : WubiAnswer::Wrong;
+}

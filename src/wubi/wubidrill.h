@@ -1,5 +1,5 @@
-// The rules of the Wubi drill: drill kinds, the random choice of items, and the random
-// numbers behind it.
+// The rules of the Wubi drill: drill kinds, the random choice of items, the random numbers
+// behind it, and the judging of an answer.
 #pragma once
 
 #include <QString>
@@ -59,3 +59,16 @@ QString ChooseListChar(const QString& list, double r);
 // one of the last w words; the first word when the list has w words or fewer; empty when the
 // list holds no whole word.
 QString ChooseListWord(const QString& list, int w, double r);
+
+// How the text typed into the answer box answers the item on show.
+enum class WubiAnswer {
+    None,   // nothing typed but spaces: no answer yet
+    Right,
+    Wrong,
+};
+// The rhyme drill is answered with the letter of the rhyme's key (rhyme index 0 is A), the
+// radical drill with the letter of the radical's key (0 is A), each in lower case; the
+// character and word drills with the item itself. Spaces around the answer do not count.
+// With no item on show (an index or key of -1, an empty item) every answer is wrong.
+WubiAnswer JudgeWubiAnswer(int kind, const QString& typed, int rhymeIndex, int radicalKey,
+                           const QString& item);

@@ -3,10 +3,17 @@
 #include <deque>
 #include <optional>
 
+#include "core/picturebox.h"
 #include "core/random.h"
+#include "core/settings.h"
 #include "games/applegame.h"
+#include "games/frmgameapp.h"
+#include "games/frmgamemou.h"
 #include "games/gamechars.h"
 #include "games/molegame.h"
+#include "services/picturelib.h"
+#include "shell/typebox.h"
+#include "testenv.h"
 #include "wubicode/wubidata.h"
 
 namespace {
@@ -37,6 +44,46 @@ AppleGame::Move moveUntilEscape(AppleGame& g) {
             return m;
     }
     return {};
+}
+
+// What a game window shows while it asks whether to play again.
+struct AskedWith {
+    QString picture;
+    QString lastSound;
+    bool startLit = false;
+    int piecesShown = 0;  // apples or moles on the board
+};
+
+// The apples or moles a game window shows.
+template <typename Window>
+int piecesShown(const Window& w) {
+    int n = 0;
+    for (PictureBox* p : w.Pic_char) n += p->isVisible();
+    return n;
+}
+
+// Plays a one-minute game to its win with a piece on the board, answering the play-again
+// question with `answer`; returns what the window showed while it asked (nothing when no
+// piece came up).
+template <typename Window>
+AskedWith winAndAsk(Window& w, qint32 answer, const SoundRecorder& sounds) {
+    AskedWith asked;
+    TestAnswers<qint32, TypeBoxQuestion>::Scope box(TypeBoxAnswers(), [&](const TypeBoxQuestion& q) {
+        asked.picture = q.picture;
+        asked.lastSound = sounds.calls.isEmpty() ? QString() : sounds.calls.back().path;
+        asked.startLit = w.Pic_start->isVisible() &&
+                         w.Pic_start->image().toImage() == LibraryBitmap("pps2").toImage();
+        asked.piecesShown = piecesShown(w);
+        return answer;
+    });
+    w.Text1->setText(QStringLiteral("1"));
+    w.clickStart();
+    for (QTimer* t : w.template findChildren<QTimer*>()) t->stop();  // the test ticks itself
+    w.spareTick();
+    for (int t = 0; t < 200 && piecesShown(w) == 0; ++t) w.moveTick();
+    if (piecesShown(w) == 0) return asked;
+    for (int sec = 1; sec < 60; ++sec) w.spareTick();
+    return asked;
 }
 
 } // namespace
@@ -350,6 +397,46 @@ private slots:
         e.start(1);
         QVERIFY(e.spareTick().filled.isEmpty());
         WubiTableText = saved;
+    }
+
+    // The end of a won game in each window: the sound, then the question. The apple board
+    // stays as the game ended while it is asked; the lawn is cleared and the start button
+    // unlit first. "No" leaves either window stopped, "yes" plays again at once.
+    void windowsAskToPlayAgainAfterAWin() {
+        InstallQuietServices();
+        TestProgramFolder folder(true);
+        Settings.SysPara.MusicEffect = 1;
+        Settings.GameApp.Style = 0;
+        Settings.GameApp.CharNums = 1;
+        Settings.GameMou.Style = 0;
+        Settings.GameMou.CharNums = 1;
+        Settings.GameMou.OverTime = 9;
+        SoundRecorder sounds;
+        for (const qint32 answer : {2, 6}) {
+            frmGameApp apple;
+            apple.show();
+            const AskedWith a = winAndAsk(apple, answer, sounds);
+            QCOMPARE(a.picture, QStringLiteral("applewin"));
+            QVERIFY(a.lastSound.endsWith(QStringLiteral("win.wav")));
+            QVERIFY(a.startLit);
+            QCOMPARE(a.piecesShown, 1);
+
+            frmGameMou mole;
+            mole.show();
+            const AskedWith m = winAndAsk(mole, answer, sounds);
+            QCOMPARE(m.picture, QStringLiteral("mousewin"));
+            QVERIFY(m.lastSound.endsWith(QStringLiteral("win.wav")));
+            QVERIFY(!m.startLit);
+            QCOMPARE(m.piecesShown, 0);
+
+            for (GameWindow* w : {static_cast<GameWindow*>(&apple), static_cast<GameWindow*>(&mole)}) {
+                QCOMPARE(w->gameRunning(), answer == 6);
+                QCOMPARE(w->Pic_start->image().toImage(),
+                         LibraryBitmap(answer == 6 ? "pps2" : "pps1").toImage());
+            }
+            for (PictureBox* p : apple.Pic_char) QVERIFY(!p->isVisible());
+            for (PictureBox* p : mole.Pic_char) QVERIFY(!p->isVisible());
+        }
     }
 
 private:

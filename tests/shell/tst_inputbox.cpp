@@ -14,6 +14,7 @@ private slots:
     void keyEventOrder();
     void swallowedKeyNeverReachesBox();
     void backspaceAndNavigation();
+    void charactersOutsideTheBmpAreOneStep();
     void inputMethodCommitRaisesChangeOnly();
     void programEditsRaiseEvents();
     void enterInsertsCrLfOnlyWhenMultiLine();
@@ -74,6 +75,79 @@ void InputBoxTest::backspaceAndNavigation() {
     QCOMPARE(box.selText(), QString("cd"));
     QTest::keyClick(&box, Qt::Key_Delete);
     QCOMPARE(box.text(), QString("ab"));
+}
+
+namespace {
+// A position between the two halves of a surrogate pair.
+bool splitsPair(const QString& t, int pos) {
+    return pos > 0 && pos < t.size() && t.at(pos - 1).isHighSurrogate() && t.at(pos).isLowSurrogate();
+}
+bool hasLoneSurrogate(const QString& t) {
+    for (int i = 0; i < t.size(); ++i) {
+        if (t.at(i).isHighSurrogate() && !(i + 1 < t.size() && t.at(i + 1).isLowSurrogate()))
+            return true;
+        if (t.at(i).isLowSurrogate() && !(i > 0 && t.at(i - 1).isHighSurrogate()))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+// A character outside the BMP is two code units but one character for every key: Left,
+// Right and their Shift selections step over it whole, Backspace and Delete remove it whole.
+void InputBoxTest::charactersOutsideTheBmpAreOneStep() {
+    const QString wide = QString::fromUcs4(U"\U00020000");  // 𠀀
+    // Code units: a 0 | 𠀀 1-2 | 𠀀 3-4 | CR LF 5-6 | 𠀀 7-8 | b 9; length 10.
+    const QString text = "a" + wide + wide + "\r\n" + wide + "b";
+    InputBox box;
+    box.setText(text);
+    QList<int> ends;  // both ends of every caret place and selection
+    connect(&box, &InputBox::SelChange, [&] { ends << box.selStart() << box.selStart() + box.selLength(); });
+
+    auto steps = [&box](Qt::Key key, int count) {
+        QList<int> carets;
+        for (int i = 0; i < count; ++i) {
+            QTest::keyClick(&box, key);
+            carets << box.caret();
+        }
+        return carets;
+    };
+    box.setSelStart(0);
+    QCOMPARE(steps(Qt::Key_Right, 7), (QList<int>{1, 3, 5, 7, 9, 10, 10}));
+    QCOMPARE(steps(Qt::Key_Left, 7), (QList<int>{9, 7, 5, 3, 1, 0, 0}));
+    box.setSelStart(1);
+    QTest::keyClick(&box, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(box.selText(), wide);
+    QTest::keyClick(&box, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(box.selText(), wide + wide);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(box.selText(), wide);
+    box.setSelStart(9);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(box.selText(), wide);
+    for (int p : ends)
+        QVERIFY2(!splitsPair(text, p), qPrintable(QString("caret or selection at %1").arg(p)));
+
+    auto erase = [&box](Qt::Key key) {
+        QStringList texts;
+        while (box.length() > 0 && texts.size() < 10) {
+            QTest::keyClick(&box, key);
+            texts << box.text();
+            if (hasLoneSurrogate(box.text()) || splitsPair(box.text(), box.caret()))
+                break;
+        }
+        return texts;
+    };
+    box.setText(text);
+    box.setSelStart(box.length());
+    QCOMPARE(erase(Qt::Key_Backspace),
+             (QStringList{"a" + wide + wide + "\r\n" + wide, "a" + wide + wide + "\r\n",
+                          "a" + wide + wide, "a" + wide, "a", ""}));
+    box.setText(text);
+    box.setSelStart(0);
+    QCOMPARE(erase(Qt::Key_Delete),
+             (QStringList{wide + wide + "\r\n" + wide + "b", wide + "\r\n" + wide + "b",
+                          "\r\n" + wide + "b", wide + "b", "b", ""}));
 }
 
 void InputBoxTest::inputMethodCommitRaisesChangeOnly() {

@@ -235,6 +235,56 @@ private slots:
         QCOMPARE(ChooseRadicalKey(0, 0.0), int('g' - 'a'));
     }
 
+    // The answer rule of the drill window: the rhyme and radical drills take their key's
+    // lower-case letter, the character and word drills the item itself; surrounding spaces
+    // (the input method's full-width one too) do not count and nothing typed is no answer.
+    void drillAnswer_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("rhymeIndex");
+        QTest::addColumn<int>("radicalKey");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("answer");
+        const int none = int(WubiAnswer::None), right = int(WubiAnswer::Right),
+                  wrong = int(WubiAnswer::Wrong);
+        const QString rhyme = QStringLiteral("山由贝，下框几");  // the rhyme of M (index 12)
+        QTest::newRow("radical key") << int(DrillRadical) << "g" << -1 << 6 << "" << right;
+        QTest::newRow("radical spaces") << int(DrillRadical) << " g\t" << -1 << 6 << "" << right;
+        QTest::newRow("radical other key") << int(DrillRadical) << "f" << -1 << 6 << "" << wrong;
+        QTest::newRow("radical upper case") << int(DrillRadical) << "G" << -1 << 6 << "" << wrong;
+        QTest::newRow("radical twice") << int(DrillRadical) << "gg" << -1 << 6 << "" << wrong;
+        QTest::newRow("radical not the rhyme's") << int(DrillRadical) << "a" << 0 << 6 << "" << wrong;
+        QTest::newRow("radical none shown") << int(DrillRadical) << "`" << -1 << -1 << "" << wrong;
+        QTest::newRow("rhyme key") << int(DrillRhyme) << "m" << 12 << -1 << rhyme << right;
+        QTest::newRow("rhyme first key") << int(DrillRhyme) << "a" << 0 << -1 << rhyme << right;
+        QTest::newRow("rhyme text") << int(DrillRhyme) << rhyme << 12 << -1 << rhyme << wrong;
+        QTest::newRow("rhyme not the radical's") << int(DrillRhyme) << "g" << -1 << 6 << "" << wrong;
+        QTest::newRow("rhyme none shown") << int(DrillRhyme) << "`" << -1 << -1 << "" << wrong;
+        QTest::newRow("character") << int(DrillLevel1) << "工" << -1 << -1 << "工" << right;
+        QTest::newRow("character full-width space") << int(DrillLevel3) << "\u3000工 " << -1 << -1
+                                                    << "工" << right;
+        QTest::newRow("other character") << int(DrillLevel1) << "地" << -1 << -1 << "工" << wrong;
+        QTest::newRow("character's code") << int(DrillLevel1) << "aaaa" << -1 << -1 << "工" << wrong;
+        QTest::newRow("character's key") << int(DrillLevel1) << "a" << 0 << 0 << "工" << wrong;
+        QTest::newRow("word") << int(DrillTwoWords) << "中国" << -1 << -1 << "中国" << right;
+        QTest::newRow("part of the word") << int(DrillTwoWords) << "中" << -1 << -1 << "中国" << wrong;
+        QTest::newRow("word and more") << int(DrillFourWords) << "中华民族们" << -1 << -1 << "中华民族"
+                                       << wrong;
+        QTest::newRow("no item") << int(DrillLevel2) << "工" << -1 << -1 << "" << wrong;
+        QTest::newRow("nothing") << int(DrillLevel1) << "" << -1 << -1 << "工" << none;
+        QTest::newRow("spaces only") << int(DrillRadical) << " \u3000 " << -1 << 6 << "" << none;
+        QTest::newRow("nothing, no item") << int(DrillRhyme) << "" << -1 << -1 << "" << none;
+    }
+    void drillAnswer() {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(int, rhymeIndex);
+        QFETCH(int, radicalKey);
+        QFETCH(QString, item);
+        QFETCH(int, answer);
+        QCOMPARE(int(JudgeWubiAnswer(kind, typed, rhymeIndex, radicalKey, item)), answer);
+    }
+
 private:
     std::unique_ptr<TestProgramFolder> m_folder;
 };

@@ -16,6 +16,7 @@ PKGS=(
   dbus dbus-x11
   libime-bin ibus-table   # build the Wubi 98 input method for fcitx5 and ibus (and its tests)
   file dpkg-dev   # the Debian package (make package)
+  poppler-utils  # pdftotext and pdftoppm read back the printed result in the tests
 )
 
 missing=()

@@ -290,6 +290,7 @@ void ArticleWindowsTest::missingLessonOpensWholeAndWritesNothing() {
     LoadSettings();
     Settings.WuBiArt.Lesson = Settings.EngArt.Lesson = lesson;
     const QString before = ini();
+    TestClock clock;
     std::unique_ptr<ArticleWindow> w;
     if (chinese)
         w = open<frmWubiArt>();
@@ -299,7 +300,11 @@ void ArticleWindowsTest::missingLessonOpensWholeAndWritesNothing() {
     QVERIFY2(w->Text1->text().startsWith(QStringLiteral("找不到课程文件：")), qPrintable(w->Text1->text()));
     QVERIFY(w->Text1->text().contains(lesson));
     QVERIFY(!w->Text2->isEnabled());
-    QTest::qWait(1100);  // the clock runs without a lesson
+    // The clock runs without a lesson: a second passes and the window ticks.
+    QVERIFY(w->clockRunning());
+    clock.pass(1);
+    QMetaObject::invokeMethod(w->Timer1, "timeout");
+    QCOMPARE(w->Label2->text(), QStringLiteral("00:01"));
     w->close();
     QCOMPARE(ini(), before);
 }

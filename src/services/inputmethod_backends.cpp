@@ -1,6 +1,5 @@
 #include "services/inputmethod_backends.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
@@ -12,8 +11,9 @@
 #include <QInputMethod>
 #include <QProcess>
 #include <QTimer>
-#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include "services/inputmethod_replies.h"
 
 namespace {
 
@@ -37,19 +37,8 @@ public:
         // Names and native names of every input method fcitx5 knows.
         QHash<QString, QString> descriptions;
         const QDBusMessage all = controller.call(QStringLiteral("AvailableInputMethods"));
-        if (all.type() == QDBusMessage::ReplyMessage && !all.arguments().isEmpty()) {
-            const QDBusArgument arg = all.arguments().at(0).value<QDBusArgument>();
-            arg.beginArray();
-            while (!arg.atEnd()) {
-                QString unique, name, nativeName, icon, label, language;
-                bool configurable = false;
-                arg.beginStructure();
-                arg >> unique >> name >> nativeName >> icon >> label >> language >> configurable;
-                arg.endStructure();
-                descriptions.insert(unique, nativeName.isEmpty() ? name : name + " " + nativeName);
-            }
-            arg.endArray();
-        }
+        if (all.type() == QDBusMessage::ReplyMessage && !all.arguments().isEmpty())
+            descriptions = Fcitx5Descriptions(PlainDBusValue(all.arguments().at(0)));
 
         // The user's current group, in its order.
         const QDBusMessage current = controller.call(QStringLiteral("CurrentInputMethodGroup"));
@@ -59,18 +48,7 @@ public:
         const QDBusMessage info = controller.call(QStringLiteral("InputMethodGroupInfo"), group);
         if (info.type() != QDBusMessage::ReplyMessage || info.arguments().size() < 2)
             return out;
-        const QDBusArgument items = info.arguments().at(1).value<QDBusArgument>();
-        items.beginArray();
-        while (!items.atEnd()) {
-            QString im, layout;
-            items.beginStructure();
-            items >> im >> layout;
-            items.endStructure();
-            const bool plain = im.startsWith(QStringLiteral("keyboard-"));
-            out << KeyboardLayout{im, !plain, plain ? QString() : descriptions.value(im, im)};
-        }
-        items.endArray();
-        return out;
+        return Fcitx5GroupLayouts(PlainDBusValue(info.arguments().at(1)), descriptions);
     }
 
     bool activate(const KeyboardLayout& layout) override {
@@ -119,39 +97,11 @@ public:
     QString name() const override { return QStringLiteral("ibus"); }
 
     QList<KeyboardLayout> layouts() override {
-        QList<KeyboardLayout> out;
-        QHash<QString, QString> longNames;
-        const QVariant engines = property(QStringLiteral("Engines"));
-        if (engines.canConvert<QDBusArgument>()) {
-            const QDBusArgument arg = engines.value<QDBusArgument>();
-            arg.beginArray();
-            while (!arg.atEnd()) {
-                QDBusVariant v;
-                arg >> v;
-                const QDBusArgument desc = v.variant().value<QDBusArgument>();
-                QString type, engineName, longName, description;
-                QVariantMap attachments;
-                desc.beginStructure();
-                desc >> type >> attachments >> engineName >> longName >> description;
-                desc.endStructure();
-                longNames.insert(engineName, longName + " " + description);
-            }
-            arg.endArray();
-        }
+        const QHash<QString, QString> descriptions =
+            IBusDescriptions(PlainDBusValue(property(QStringLiteral("Engines"))));
         // The user's own list is the preloaded engines of the ibus settings; without one,
         // only the plain layout counts.
-        QStringList preload = preloadEngines();
-        if (preload.isEmpty())
-            preload << QStringLiteral("xkb:us::eng");
-        for (const QString& engine : preload) {
-            const bool plain = engine.startsWith(QStringLiteral("xkb:"));
-            QString description = longNames.value(engine, engine);
-            // Table engines name themselves in Chinese only under a Chinese locale.
-            if (engine.startsWith(QStringLiteral("table:wubi")) && !description.contains(QStringLiteral("五笔")))
-                description += QStringLiteral(" 五笔");
-            out << KeyboardLayout{engine, !plain, plain ? QString() : description};
-        }
-        return out;
+        return IBusLayouts(preloadEngines(), descriptions);
     }
 
     bool activate(const KeyboardLayout& layout) override {
@@ -176,13 +126,7 @@ private:
             p.waitForFinished(500);
             return {};
         }
-        // A GVariant string array: ['xkb:us::eng', 'table:wubi-jidian86'] or @as []
-        const QString out = QString::fromUtf8(p.readAllStandardOutput());
-        QStringList engines;
-        static const QRegularExpression item(QStringLiteral("'([^']*)'"));
-        for (auto it = item.globalMatch(out); it.hasNext();)
-            engines << it.next().captured(1);
-        return engines;
+        return GSettingsStringList(QString::fromUtf8(p.readAllStandardOutput()));
     }
 
     QVariant property(const QString& name) {
@@ -223,8 +167,7 @@ QString ibusAddress() {
         p.waitForFinished(500);
         return QString();
     }
-    const QString address = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-    return address.startsWith(QStringLiteral("(null)")) ? QString() : address;
+    return IBusAddressFromOutput(QString::fromLocal8Bit(p.readAllStandardOutput()));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "articles/lessonlibrary.h"
 
+#include <QDir>
 #include <QFileInfo>
 
+#include "articles/log.h"
 #include "core/apppaths.h"
 #include "core/settings.h"
 #include "core/textfile.h"
@@ -69,6 +71,7 @@ LessonText LoadLessonText(ArticleLanguage language, const QString& lessonType, c
     }
     QString text;
     if (!info.isFile() || !ReadTextFile(path, &text, true)) {
+        qCWarning(lcArticles, "could not read the lesson file %s", qUtf8Printable(QDir::toNativeSeparators(path)));
         out.problem = QStringLiteral("无法读取课程文件：%1。\n%2").arg(which, kChooseOther);
         return out;
     }

@@ -8,6 +8,8 @@
 #include <QTemporaryFile>
 #include <utility>
 
+#include "core/log.h"
+
 // The installed data folder relative to the installed executable's folder; the build sets
 // it from its install layout.
 #ifndef JIANTU_SHARE_FROM_BIN
@@ -56,11 +58,14 @@ QString adoptUserFolder(const QString& programFolder, const QString& user, bool 
         const QString to = user + "/" + f.name;
         if (QFileInfo::exists(to) || !QFileInfo(from).isFile())
             continue;
-        if (QFile::copy(from, to)) {
+        QFile source(from);
+        if (source.copy(to)) {
             // The copy keeps the source's permissions, which may be read-only.
             QFile::setPermissions(to, QFile::permissions(to) | QFile::ReadOwner | QFile::WriteOwner);
             copied << QString::fromUtf8(f.what);
         } else {
+            qCWarning(lcCore, "could not copy %s to %s: %s", qUtf8Printable(QDir::toNativeSeparators(from)),
+                      qUtf8Printable(QDir::toNativeSeparators(to)), qUtf8Printable(source.errorString()));
             QFile::remove(to);
             failed << QString::fromUtf8(f.what);
         }
@@ -71,6 +76,9 @@ QString adoptUserFolder(const QString& programFolder, const QString& user, bool 
         QFile marker(user + "/zimbrel.ini");
         if (marker.open(QIODevice::WriteOnly))
             marker.close();
+        else
+            qCWarning(lcCore, "could not write %s: %s", qUtf8Printable(QDir::toNativeSeparators(marker.fileName())),
+                      qUtf8Printable(marker.errorString()));
     }
     if (!tellSwitch || (!firstTime && copied.isEmpty() && failed.isEmpty()))
         return QString();
@@ -89,7 +97,8 @@ QString chooseDataPath(const QString& programFolder) {
     if (!g_installed && folderWritable(programFolder))
         return programFolder;
     const QString user = userFolder();
-    QDir().mkpath(user);
+    if (!QDir().mkpath(user))
+        qCWarning(lcCore, "could not create the folder %s", qUtf8Printable(QDir::toNativeSeparators(user)));
     // An installed program always uses the per-user folder: nothing has moved, nothing to say.
     const QString notice = adoptUserFolder(programFolder, user, !g_installed);
     if (!notice.isEmpty())

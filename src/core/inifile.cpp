@@ -1,11 +1,13 @@
 #include "core/inifile.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
 
+#include "core/log.h"
 #include "core/textfile.h"
 
 namespace {
@@ -118,16 +120,48 @@ bool lockForWrite(QLockFile& lock) {
 
 QString lockPath(const QString& path) { return path + QStringLiteral(".lock"); }
 
-// Reads the file's bytes; false when it exists but cannot be read or is too large.
-bool readIniBytes(const QString& path, QByteArray* bytes) {
+// Why lockForWrite() could not take the lock of path, for the log.
+QString lockFailure(const QLockFile& lock, const QString& path) {
+    const QString name = QDir::toNativeSeparators(lockPath(path));
+    switch (lock.error()) {
+    case QLockFile::LockFailedError:
+        return QStringLiteral("another copy of the program held %1 for %2 s").arg(name).arg(kLockWaitMs / 1000);
+    case QLockFile::PermissionError:
+        return QStringLiteral("no permission to create %1").arg(name);
+    default: break;
+    }
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.isDir())
+        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder.filePath()));
+    return QStringLiteral("%1 cannot be created").arg(name);
+}
+
+// Reads the file's bytes; false when it exists but cannot be read or is too large, and then
+// *why (when given) says which.
+bool readIniBytes(const QString& path, QByteArray* bytes, QString* why = nullptr) {
     bytes->clear();
     QFile f(path);
     if (!f.exists())
         return true;
-    if (!f.open(QIODevice::ReadOnly) || f.size() > IniFile::kMaxBytes)
+    const auto failed = [&](const QString& reason) {
+        bytes->clear();
+        if (why)
+            *why = reason;
         return false;
+    };
+    const QString tooLarge = QStringLiteral("it is larger than %1 bytes").arg(IniFile::kMaxBytes);
+    if (!f.open(QIODevice::ReadOnly))
+        return failed(f.errorString());
+    if (f.size() > IniFile::kMaxBytes)
+        return failed(tooLarge);
     *bytes = f.read(IniFile::kMaxBytes + 1);
-    return bytes->size() <= IniFile::kMaxBytes && f.error() == QFileDevice::NoError;
+    if (f.error() != QFileDevice::NoError)
+        return failed(f.errorString());
+    if (bytes->size() > IniFile::kMaxBytes)
+        return failed(tooLarge);
+    return true;
 }
 
 // One line of a file's bytes with its line end kept apart.
@@ -311,12 +345,19 @@ QByteArray IniFile::withKeyBytes(const QByteArray& bytes, const QString& section
 
 bool IniFile::writeKey(const QString& path, const QString& section, const QString& key,
                        const QString& value) {
+    const auto failed = [&](const QString& why) {
+        qCWarning(lcCore, "setting [%s] %s not written to %s: %s", qUtf8Printable(section),
+                  qUtf8Printable(key), qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(why));
+        return false;
+    };
     QLockFile lock(lockPath(path));
     if (!lockForWrite(lock))
-        return false;
+        return failed(lockFailure(lock, path));
     RemoveStaleTempFiles(path);
     QByteArray bytes;
-    if (!readIniBytes(path, &bytes))
-        return false;  // unreadable or not a settings file: leave it alone
+    QString why;
+    if (!readIniBytes(path, &bytes, &why))
+        return failed(why);  // unreadable or not a settings file: leave it alone
+    // A failed write is logged by WriteBytesFile, with its reason.
     return WriteBytesFile(path, withKeyBytes(bytes, section, key, value));
 }

@@ -211,7 +211,7 @@ void WriteSetting(const QString& section, const QString& key, const QString& val
         writeWatcher()(section, key, value);
     if (IniPath.isEmpty())
         IniPath = DataFile(QStringLiteral("zimbrel.ini"));
-    IniFile::writeKey(IniPath, section, key, value);  // a failed write is not reported
+    IniFile::writeKey(IniPath, section, key, value);  // a failed write is logged, not shown
 }
 
 void WriteSetting(const QString& section, const QString& key, qint64 value) {

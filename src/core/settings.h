@@ -139,7 +139,8 @@ extern QString IniPath;
 // file or a key is missing). Never writes the file.
 void LoadSettings();
 
-// Stores one key in the settings file. A failed write is not reported; the old file stays.
+// Stores one key in the settings file. A failed write is logged (jiantu.core), not shown to
+// the user; the old file stays.
 void WriteSetting(const QString& section, const QString& key, const QString& value);
 void WriteSetting(const QString& section, const QString& key, qint64 value);
 

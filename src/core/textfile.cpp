@@ -6,6 +6,10 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cerrno>
+#include <cstring>
+
+#include "core/log.h"
 
 QString DecodeText(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -90,17 +94,29 @@ TestAnswers<bool, QString>& WriteFailureAnswers() {
 
 bool WriteBytesFile(const QString& path, const QByteArray& bytes) {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    const auto failed = [&](const QString& why) {
+        qCWarning(lcCore, "could not write %s: %s", qUtf8Printable(QDir::toNativeSeparators(path)),
+                  qUtf8Printable(why));
         return false;
+    };
+    if (!f.open(QIODevice::WriteOnly))
+        return failed(f.errorString());
     // The device buffers small writes, so a full disk shows only when the buffer is flushed;
     // a failed flush must keep the old file, never rename a short one over it.
-    const bool failed = f.write(bytes) != bytes.size() || !f.flush()
-                        || (WriteFailureAnswers().answering() && WriteFailureAnswers().answer(path));
-    if (failed) {
+    errno = 0;
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        // A write cut short (a full disk) leaves the device without a reason of its own.
+        const QString why = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : f.errorString();
         f.cancelWriting();
-        return false;
+        return failed(why);
     }
-    return f.commit();
+    if (WriteFailureAnswers().answering() && WriteFailureAnswers().answer(path)) {
+        f.cancelWriting();
+        return failed(QStringLiteral("the write failed"));
+    }
+    if (!f.commit())
+        return failed(f.errorString());
+    return true;
 }
 
 bool WriteTextFile(const QString& path, const QString& text) {

@@ -1,7 +1,10 @@
 #include "english/lessonfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
+
+#include "english/log.h"
 
 Notice IllegalFormatNotice() { return {QStringLiteral("错误提示"), QStringLiteral("单词格式非法")}; }
 Notice LessonOverNotice() { return {QStringLiteral("系统提示"), QStringLiteral("课程已结束")}; }
@@ -9,10 +12,16 @@ Notice LessonOverNotice() { return {QStringLiteral("系统提示"), QStringLiter
 bool LessonFile::open(const QString& path) {
     close();
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (f.exists())
+            qCWarning(lcEnglish, "could not open %s: %s", qUtf8Printable(QDir::toNativeSeparators(path)),
+                      qUtf8Printable(f.errorString()));
         return false;
+    }
     m_bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
+        qCWarning(lcEnglish, "could not read %s: %s", qUtf8Printable(QDir::toNativeSeparators(path)),
+                  qUtf8Printable(f.errorString()));
         m_bytes.clear();
         return false;
     }

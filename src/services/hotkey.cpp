@@ -7,6 +7,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
+#include "services/log.h"
+
 QString HotKeyText(int keyCode, int flags) {
     QString prefix;
     if (flags & HotKeyFlag::Ctrl)
@@ -114,6 +116,9 @@ public:
                                                         XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
         xcb_generic_error_t* error = xcb_request_check(m_conn, cookie);
         const bool ok = !error;  // BadAccess: another client holds the key
+        if (error)
+            qCWarning(lcServices, "X could not grab key code %d with modifiers 0x%x: error %d%s", keyCode,
+                      modifiers, error->error_code, error->error_code == 10 ? " (BadAccess: another program holds it)" : "");
         free(error);
         return ok;
     }

@@ -15,8 +15,12 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+
+#include "services/log.h"
 
 namespace {
 
@@ -38,9 +42,11 @@ Step fail(const QString& error) { return Step{false, error}; }
 Step runTool(const QString& program, const QString& package, const QStringList& args,
              int timeoutMs) {
     const QString exe = QStandardPaths::findExecutable(program);
-    if (exe.isEmpty())
+    if (exe.isEmpty()) {
+        qCWarning(lcServices, "could not run %s: not found on PATH", qUtf8Printable(program));
         return fail(QStringLiteral("找不到程序 %1，请先安装 Debian 软件包 %2（sudo apt install %2）。")
                         .arg(program, package));
+    }
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     QEventLoop loop;
@@ -59,16 +65,26 @@ Step runTool(const QString& program, const QString& package, const QStringList& 
     timer.start(timeoutMs);
     if (process.state() != QProcess::NotRunning || process.error() != QProcess::FailedToStart)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const QString command = exe + QLatin1Char(' ') + args.join(QLatin1Char(' '));
     if (timedOut) {
+        qCWarning(lcServices, "%s: no end after %d s, stopped", qUtf8Printable(command), timeoutMs / 1000);
         process.kill();
         process.waitForFinished(2000);
         return fail(QStringLiteral("%1 运行超时。").arg(program));
     }
-    if (process.error() == QProcess::FailedToStart)
+    if (process.error() == QProcess::FailedToStart) {
+        qCWarning(lcServices, "could not start %s: %s", qUtf8Printable(command),
+                  qUtf8Printable(process.errorString()));
         return fail(QStringLiteral("无法运行 %1。").arg(exe));
+    }
     const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         QString last = output.section(QLatin1Char('\n'), -3);
+        if (process.exitStatus() != QProcess::NormalExit)
+            qCWarning(lcServices, "%s crashed; its output: %s", qUtf8Printable(command), qUtf8Printable(last));
+        else
+            qCWarning(lcServices, "%s failed with exit code %d; its output: %s", qUtf8Printable(command),
+                      process.exitCode(), qUtf8Printable(last));
         return fail(QStringLiteral("%1 运行失败（退出码 %2）%3")
                         .arg(program)
                         .arg(process.exitCode())
@@ -80,13 +96,17 @@ Step runTool(const QString& program, const QString& package, const QStringList& 
 Step makeFolder(const QString& folder) {
     if (QDir().mkpath(folder) && QFileInfo(folder).isDir())
         return {};
+    qCWarning(lcServices, "could not create the folder %s", qUtf8Printable(QDir::toNativeSeparators(folder)));
     return fail(QStringLiteral("无法创建文件夹 %1。").arg(QDir::toNativeSeparators(folder)));
 }
 
 Step writeText(const QString& path, const QString& text) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        qCWarning(lcServices, "could not write %s: %s", qUtf8Printable(QDir::toNativeSeparators(path)),
+                  qUtf8Printable(file.errorString()));
         return fail(QStringLiteral("无法写入文件 %1。").arg(QDir::toNativeSeparators(path)));
+    }
     return {};
 }
 
@@ -100,27 +120,39 @@ Step buildWithTool(const QString& target, const QString& sourceText, const QStri
     if (!step.ok) return step;
 
     QTemporaryDir work;
-    if (!work.isValid())
+    if (!work.isValid()) {
+        qCWarning(lcServices, "could not create a temporary folder: %s", qUtf8Printable(work.errorString()));
         return fail(QStringLiteral("无法创建临时文件夹。"));
+    }
     const QString source = work.filePath(QStringLiteral("source.txt"));
     step = writeText(source, sourceText);
     if (!step.ok) return step;
 
     QTemporaryFile out(QFileInfo(target).absolutePath() + QStringLiteral("/.") +
                        QFileInfo(target).fileName() + QStringLiteral(".XXXXXX"));
-    if (!out.open())
+    if (!out.open()) {
+        qCWarning(lcServices, "could not create %s: %s", qUtf8Printable(QDir::toNativeSeparators(out.fileTemplate())),
+                  qUtf8Printable(out.errorString()));
         return fail(QStringLiteral("无法写入文件夹 %1。")
                         .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
+    }
     out.close();
 
     step = runTool(program, package, args(source, out.fileName()), timeoutMs);
     if (!step.ok) return step;
-    if (QFileInfo(out.fileName()).size() <= 0)
+    if (QFileInfo(out.fileName()).size() <= 0) {
+        qCWarning(lcServices, "%s succeeded but wrote nothing to %s", qUtf8Printable(program),
+                  qUtf8Printable(QDir::toNativeSeparators(out.fileName())));
         return fail(QStringLiteral("%1 没有生成文件。").arg(program));
+    }
     // rename() replaces the old file in one step.
     if (std::rename(QFile::encodeName(out.fileName()).constData(),
-                    QFile::encodeName(target).constData()) != 0)
+                    QFile::encodeName(target).constData()) != 0) {
+        const int error = errno;
+        qCWarning(lcServices, "could not rename %s to %s: %s", qUtf8Printable(QDir::toNativeSeparators(out.fileName())),
+                  qUtf8Printable(QDir::toNativeSeparators(target)), std::strerror(error));
         return fail(QStringLiteral("无法写入文件 %1。").arg(QDir::toNativeSeparators(target)));
+    }
     out.setAutoRemove(false);
     return {};
 }
@@ -163,8 +195,12 @@ ImeInstallReport installIBus(const TableImeSources& s) {
         if (step.ok && QFileInfo(link).absoluteFilePath() != QFileInfo(db).absoluteFilePath() &&
             QFileInfo(link).symLinkTarget() != QFileInfo(db).absoluteFilePath()) {
             QFile::remove(link);
-            if (!QFile::link(QFileInfo(db).absoluteFilePath(), link))
+            QFile table(QFileInfo(db).absoluteFilePath());
+            if (!table.link(link)) {
+                qCWarning(lcServices, "could not link %s to %s: %s", qUtf8Printable(QDir::toNativeSeparators(link)),
+                          qUtf8Printable(QDir::toNativeSeparators(table.fileName())), qUtf8Printable(table.errorString()));
                 step = fail(QStringLiteral("无法创建链接 %1。").arg(QDir::toNativeSeparators(link)));
+            }
         }
     }
     if (step.ok && !QStandardPaths::findExecutable(QStringLiteral("ibus")).isEmpty()) {
@@ -245,6 +281,10 @@ bool RestartFcitx5() {
     QDBusMessage m = QDBusMessage::createMethodCall(
         QString::fromLatin1(kFcitxService), QStringLiteral("/controller"),
         QStringLiteral("org.fcitx.Fcitx.Controller1"), QStringLiteral("Restart"));
-    return QDBusConnection::sessionBus().call(m, QDBus::Block, 3000).type() ==
-           QDBusMessage::ReplyMessage;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(m, QDBus::Block, 3000);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    qCWarning(lcServices, "fcitx5 Restart failed: %s: %s", qUtf8Printable(reply.errorName()),
+              qUtf8Printable(reply.errorMessage()));
+    return false;
 }

@@ -1,6 +1,5 @@
 #include "services/inputmethod_backends.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
@@ -12,8 +11,10 @@
 #include <QInputMethod>
 #include <QProcess>
 #include <QTimer>
-#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include "services/inputmethod_replies.h"
+#include "services/log.h"
 
 namespace {
 
@@ -21,6 +22,24 @@ const char* kFcitxService = "org.fcitx.Fcitx5";
 const char* kFcitxPath = "/controller";
 const char* kFcitxInterface = "org.fcitx.Fcitx.Controller1";
 const int kCallTimeoutMs = 1500;
+
+// Whether a call was answered; a call that failed is logged with its error.
+bool answered(const QDBusMessage& reply, const char* framework, const QString& method) {
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    qCWarning(lcServices, "%s %s failed: %s: %s", framework, qUtf8Printable(method),
+              qUtf8Printable(reply.errorName()), qUtf8Printable(reply.errorMessage()));
+    return false;
+}
+
+// Whether the fcitx5 controller can be called; when it cannot, the reason is logged.
+bool reachable(const QDBusInterface& controller) {
+    if (controller.isValid())
+        return true;
+    qCWarning(lcServices, "fcitx5 controller %s not reachable: %s", kFcitxPath,
+              qUtf8Printable(controller.lastError().message()));
+    return false;
+}
 
 class Fcitx5Backend : public InputMethodBackend {
 public:
@@ -30,47 +49,25 @@ public:
         QList<KeyboardLayout> out;
         QDBusInterface controller(kFcitxService, kFcitxPath, kFcitxInterface,
                                   QDBusConnection::sessionBus());
-        if (!controller.isValid())
+        if (!reachable(controller))
             return out;
         controller.setTimeout(kCallTimeoutMs);
 
         // Names and native names of every input method fcitx5 knows.
         QHash<QString, QString> descriptions;
         const QDBusMessage all = controller.call(QStringLiteral("AvailableInputMethods"));
-        if (all.type() == QDBusMessage::ReplyMessage && !all.arguments().isEmpty()) {
-            const QDBusArgument arg = all.arguments().at(0).value<QDBusArgument>();
-            arg.beginArray();
-            while (!arg.atEnd()) {
-                QString unique, name, nativeName, icon, label, language;
-                bool configurable = false;
-                arg.beginStructure();
-                arg >> unique >> name >> nativeName >> icon >> label >> language >> configurable;
-                arg.endStructure();
-                descriptions.insert(unique, nativeName.isEmpty() ? name : name + " " + nativeName);
-            }
-            arg.endArray();
-        }
+        if (answered(all, "fcitx5", QStringLiteral("AvailableInputMethods")) && !all.arguments().isEmpty())
+            descriptions = Fcitx5Descriptions(PlainDBusValue(all.arguments().at(0)));
 
         // The user's current group, in its order.
         const QDBusMessage current = controller.call(QStringLiteral("CurrentInputMethodGroup"));
-        if (current.type() != QDBusMessage::ReplyMessage || current.arguments().isEmpty())
+        if (!answered(current, "fcitx5", QStringLiteral("CurrentInputMethodGroup")) || current.arguments().isEmpty())
             return out;
         const QString group = current.arguments().at(0).toString();
         const QDBusMessage info = controller.call(QStringLiteral("InputMethodGroupInfo"), group);
-        if (info.type() != QDBusMessage::ReplyMessage || info.arguments().size() < 2)
+        if (!answered(info, "fcitx5", QStringLiteral("InputMethodGroupInfo")) || info.arguments().size() < 2)
             return out;
-        const QDBusArgument items = info.arguments().at(1).value<QDBusArgument>();
-        items.beginArray();
-        while (!items.atEnd()) {
-            QString im, layout;
-            items.beginStructure();
-            items >> im >> layout;
-            items.endStructure();
-            const bool plain = im.startsWith(QStringLiteral("keyboard-"));
-            out << KeyboardLayout{im, !plain, plain ? QString() : descriptions.value(im, im)};
-        }
-        items.endArray();
-        return out;
+        return Fcitx5GroupLayouts(PlainDBusValue(info.arguments().at(1)), descriptions);
     }
 
     bool activate(const KeyboardLayout& layout) override {
@@ -101,11 +98,11 @@ private:
     static bool setCurrentIM(const QString& id) {
         QDBusInterface controller(kFcitxService, kFcitxPath, kFcitxInterface,
                                   QDBusConnection::sessionBus());
-        if (!controller.isValid())
+        if (!reachable(controller))
             return false;
         controller.setTimeout(kCallTimeoutMs);
-        const QDBusMessage r = controller.call(QStringLiteral("SetCurrentIM"), id);
-        return r.type() == QDBusMessage::ReplyMessage;
+        return answered(controller.call(QStringLiteral("SetCurrentIM"), id), "fcitx5",
+                        QStringLiteral("SetCurrentIM ") + id);
     }
 
     QMetaObject::Connection m_pending;
@@ -119,47 +116,19 @@ public:
     QString name() const override { return QStringLiteral("ibus"); }
 
     QList<KeyboardLayout> layouts() override {
-        QList<KeyboardLayout> out;
-        QHash<QString, QString> longNames;
-        const QVariant engines = property(QStringLiteral("Engines"));
-        if (engines.canConvert<QDBusArgument>()) {
-            const QDBusArgument arg = engines.value<QDBusArgument>();
-            arg.beginArray();
-            while (!arg.atEnd()) {
-                QDBusVariant v;
-                arg >> v;
-                const QDBusArgument desc = v.variant().value<QDBusArgument>();
-                QString type, engineName, longName, description;
-                QVariantMap attachments;
-                desc.beginStructure();
-                desc >> type >> attachments >> engineName >> longName >> description;
-                desc.endStructure();
-                longNames.insert(engineName, longName + " " + description);
-            }
-            arg.endArray();
-        }
+        const QHash<QString, QString> descriptions =
+            IBusDescriptions(PlainDBusValue(property(QStringLiteral("Engines"))));
         // The user's own list is the preloaded engines of the ibus settings; without one,
         // only the plain layout counts.
-        QStringList preload = preloadEngines();
-        if (preload.isEmpty())
-            preload << QStringLiteral("xkb:us::eng");
-        for (const QString& engine : preload) {
-            const bool plain = engine.startsWith(QStringLiteral("xkb:"));
-            QString description = longNames.value(engine, engine);
-            // Table engines name themselves in Chinese only under a Chinese locale.
-            if (engine.startsWith(QStringLiteral("table:wubi")) && !description.contains(QStringLiteral("五笔")))
-                description += QStringLiteral(" 五笔");
-            out << KeyboardLayout{engine, !plain, plain ? QString() : description};
-        }
-        return out;
+        return IBusLayouts(preloadEngines(), descriptions);
     }
 
     bool activate(const KeyboardLayout& layout) override {
         QDBusInterface ibus(QStringLiteral("org.freedesktop.IBus"), QStringLiteral("/org/freedesktop/IBus"),
                             QStringLiteral("org.freedesktop.IBus"), m_bus);
         ibus.setTimeout(kCallTimeoutMs);
-        const QDBusMessage r = ibus.call(QStringLiteral("SetGlobalEngine"), layout.id);
-        return r.type() == QDBusMessage::ReplyMessage;
+        return answered(ibus.call(QStringLiteral("SetGlobalEngine"), layout.id), "ibus",
+                        QStringLiteral("SetGlobalEngine ") + layout.id);
     }
 
 private:
@@ -172,17 +141,13 @@ private:
         p.start(exe, {QStringLiteral("get"), QStringLiteral("org.freedesktop.ibus.general"),
                       QStringLiteral("preload-engines")});
         if (!p.waitForFinished(2000)) {
+            qCWarning(lcServices, "gsettings get org.freedesktop.ibus.general preload-engines: %s",
+                      p.state() == QProcess::NotRunning ? qUtf8Printable(p.errorString()) : "no answer in 2 s");
             p.kill();
             p.waitForFinished(500);
             return {};
         }
-        // A GVariant string array: ['xkb:us::eng', 'table:wubi-jidian86'] or @as []
-        const QString out = QString::fromUtf8(p.readAllStandardOutput());
-        QStringList engines;
-        static const QRegularExpression item(QStringLiteral("'([^']*)'"));
-        for (auto it = item.globalMatch(out); it.hasNext();)
-            engines << it.next().captured(1);
-        return engines;
+        return GSettingsStringList(QString::fromUtf8(p.readAllStandardOutput()));
     }
 
     QVariant property(const QString& name) {
@@ -191,7 +156,7 @@ private:
             QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
         m << QStringLiteral("org.freedesktop.IBus") << name;
         const QDBusMessage r = m_bus.call(m, QDBus::Block, kCallTimeoutMs);
-        if (r.type() != QDBusMessage::ReplyMessage || r.arguments().isEmpty())
+        if (!answered(r, "ibus", QStringLiteral("Get ") + name) || r.arguments().isEmpty())
             return QVariant();
         return r.arguments().at(0).value<QDBusVariant>().variant();
     }
@@ -219,12 +184,13 @@ QString ibusAddress() {
     QProcess p;
     p.start(exe, {QStringLiteral("address")});
     if (!p.waitForFinished(2000)) {
+        qCWarning(lcServices, "ibus address: %s",
+                  p.state() == QProcess::NotRunning ? qUtf8Printable(p.errorString()) : "no answer in 2 s");
         p.kill();
         p.waitForFinished(500);
         return QString();
     }
-    const QString address = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-    return address.startsWith(QStringLiteral("(null)")) ? QString() : address;
+    return IBusAddressFromOutput(QString::fromLocal8Bit(p.readAllStandardOutput()));
 }
 
 } // namespace
@@ -244,6 +210,8 @@ std::unique_ptr<InputMethodBackend> MakeIBusBackend() {
         return nullptr;
     QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("jiantu-ibus"));
     if (!bus.isConnected()) {
+        qCWarning(lcServices, "could not connect to ibus at %s: %s", qUtf8Printable(address),
+                  qUtf8Printable(bus.lastError().message()));
         QDBusConnection::disconnectFromBus(QStringLiteral("jiantu-ibus"));
         return nullptr;
     }

@@ -4,8 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
-#include <cstdio>
 #include <mutex>
+
+#include "services/log.h"
 
 #ifndef JIANTU_LIB_FROM_BIN
 #define JIANTU_LIB_FROM_BIN "../lib/jiantu"
@@ -42,9 +43,8 @@ const MediaApi* load() {
             return api;
         lastError = QStringLiteral("%1: another version").arg(file);
     }
-    std::fprintf(stderr, "jiantu: the sound and speech module %s cannot be loaded%s%s; the program "
-                         "stays silent\n",
-                 qPrintable(name), lastError.isEmpty() ? "" : ": ", qPrintable(lastError));
+    qCWarning(lcServices, "the sound and speech module %s cannot be loaded%s%s; the program stays silent",
+              qUtf8Printable(name), lastError.isEmpty() ? "" : ": ", qUtf8Printable(lastError));
     return nullptr;
 }
 

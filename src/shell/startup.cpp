@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QWidget>
 #include <QFont>
 #include <QFontDatabase>
@@ -16,6 +17,7 @@
 #include "services/picturelib.h"
 #include "shell/appstyle.h"
 #include "shell/frmmain.h"
+#include "shell/log.h"
 #include "core/settings.h"
 #include "shell/splash.h"
 #include "shell/wubiview.h"
@@ -87,9 +89,13 @@ int RunProgram(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(FormPicture("appicon")));
     // Qt's own texts (dialog buttons, file and colour dialogs) in Chinese as well.
     auto* qtTexts = new QTranslator(&app);
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (qtTexts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                      translations))
         QApplication::installTranslator(qtTexts);
+    else
+        qCWarning(lcShell, "Qt's Chinese texts (qtbase_zh_CN.qm) are not in %s: Qt's dialogs show English buttons",
+                  qUtf8Printable(QDir::toNativeSeparators(translations)));
     StartProgram();
     return app.exec();
 }

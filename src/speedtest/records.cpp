@@ -1,5 +1,6 @@
 #include "speedtest/records.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -9,6 +10,7 @@
 #include <atomic>
 
 #include "core/apppaths.h"
+#include "speedtest/log.h"
 
 static const char kDriver[] = "QSQLITE";
 
@@ -70,6 +72,8 @@ bool RecordsStore::open(const QString& path) {
         QSqlDatabase::removeDatabase(name);
         if (m_error.isEmpty())
             m_error = QStringLiteral("无法打开数据库文件");
+        qCWarning(lcSpeedTest, "could not open the records %s: %s",
+                  qUtf8Printable(QDir::toNativeSeparators(m_path)), qUtf8Printable(m_error));
         return false;
     }
     m_connection = name;
@@ -105,6 +109,8 @@ bool RecordsStore::add(const TestRecord& r) {
     q.addBindValue(r.curDate.toString(QStringLiteral("yyyy-MM-dd")));
     if (!q.exec()) {
         m_error = sqlError(q.lastError());
+        qCWarning(lcSpeedTest, "could not add a record to %s: %s",
+                  qUtf8Printable(QDir::toNativeSeparators(m_path)), qUtf8Printable(m_error));
         return false;
     }
     return true;

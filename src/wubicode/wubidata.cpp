@@ -1,5 +1,6 @@
 #include "wubicode/wubidata.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <cmath>
@@ -7,6 +8,7 @@
 #include "core/apppaths.h"
 #include "core/settings.h"
 #include "core/textfile.h"
+#include "wubicode/log.h"
 #include "wubicode/practicelists_data.h"
 
 WubiTables Wubi;
@@ -86,6 +88,7 @@ bool LoadWubiTables(QString* error) {
         return false;
     }
     if (!ReadTextFile(path, &text)) {
+        qCWarning(lcWubiCode, "could not read the code table %s", qUtf8Printable(QDir::toNativeSeparators(path)));
         if (error)
             *error = QStringLiteral("字根文件无法读取：%1").arg(QFileInfo(path).fileName());
         return false;

@@ -1,7 +1,6 @@
 // The Chinese and English article windows, driven as the user drives them: input-method
 // commits and key strokes into the input box, the end-of-lesson box answered by the test.
 #include <QFile>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QtTest>
 #include <optional>
@@ -14,24 +13,12 @@
 #include "shell/formregistry.h"
 #include "shell/typebox.h"
 #include "testenv.h"
+#include "typing.h"
 #include "wubicode/wubidata.h"
 
 namespace {
 
 const char kTable[] = "中khk\n国lgyi\n人w\n民nav\n大dddd\n学ipbf\n";
-
-void commit(InputBox* box, const QString& text) {
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QApplication::sendEvent(box, &e);
-}
-
-void type(InputBox* box, const QString& keys) {
-    for (QChar c : keys)
-        QTest::keyClick(box, c.toLatin1());
-}
-
-void press(InputBox* box, Qt::Key key) { QTest::keyClick(box, key); }
 
 QString repeat(const QString& piece, int count) {
     QString out;
@@ -129,7 +116,7 @@ void ArticleWindowsTest::chineseWrongThenRightAndBackspace() {
     QCOMPARE(w->Text1->highlightLength(), 1);
     QCOMPARE(w->Label4->text(), QStringLiteral("khk"));
 
-    commit(w->Text2, QStringLiteral("国"));
+    CommitText(w->Text2, QStringLiteral("国"));
     QCOMPARE(w->Text2->colorAt(0), QColor(255, 0, 0));
     QCOMPARE(effects().last(), QStringLiteral("cw.wav"));
     QCOMPARE(w->Label5->text(), QStringLiteral("0.00%"));
@@ -137,17 +124,17 @@ void ArticleWindowsTest::chineseWrongThenRightAndBackspace() {
     QCOMPARE(w->Label4->text(), QStringLiteral("lgyi"));
 
     m_sounds.clear();
-    press(w->Text2, Qt::Key_Backspace);  // the highlight and the code tip move back
+    QTest::keyClick(w->Text2, Qt::Key_Backspace);  // the highlight and the code tip move back
     QCOMPARE(w->Text2->text(), QString());
     QCOMPARE(w->Text1->highlightStart(), 0);
     QCOMPARE(w->Label4->text(), QStringLiteral("khk"));
     QCOMPARE(effects(), QStringList{"type.wav"});  // every key press is answered
 
-    commit(w->Text2, QStringLiteral("中"));
+    CommitText(w->Text2, QStringLiteral("中"));
     QCOMPARE(w->Text2->colorAt(0), QColor(0, 0, 0));
     QCOMPARE(w->Label5->text(), QStringLiteral("100.00%"));
 
-    press(w->Text2, Qt::Key_Tab);  // refused
+    QTest::keyClick(w->Text2, Qt::Key_Tab);  // refused
     QCOMPARE(w->Text2->text(), QStringLiteral("中"));
     // A click inside the input puts the caret back at the end.
     w->Text2->setSelStart(0);
@@ -157,7 +144,7 @@ void ArticleWindowsTest::chineseWrongThenRightAndBackspace() {
 void ArticleWindowsTest::chineseCommitOfFourCharacters() {
     auto w = open<frmWubiArt>();
     m_sounds.clear();
-    commit(w->Text2, QStringLiteral("中国大民"));
+    CommitText(w->Text2, QStringLiteral("中国大民"));
     QCOMPARE(effects(), (QStringList{"type.wav", "type.wav", "cw.wav", "type.wav"}));
     const QColor black(0, 0, 0), red(255, 0, 0);
     QCOMPARE(w->Text2->colorAt(0), black);
@@ -168,12 +155,12 @@ void ArticleWindowsTest::chineseCommitOfFourCharacters() {
     QCOMPARE(w->Text1->highlightStart(), 4);
     QCOMPARE(w->Label4->text(), QStringLiteral("dddd"));
     // Deleting the wrong character raises the accuracy again.
-    press(w->Text2, Qt::Key_Backspace);
+    QTest::keyClick(w->Text2, Qt::Key_Backspace);
     QCOMPARE(w->Label5->text(), QStringLiteral("66.67%"));
-    press(w->Text2, Qt::Key_Backspace);
+    QTest::keyClick(w->Text2, Qt::Key_Backspace);
     QCOMPARE(w->Label5->text(), QStringLiteral("100.00%"));
     QCOMPARE(w->Label4->text(), QStringLiteral("w"));
-    commit(w->Text2, QStringLiteral("人"));
+    CommitText(w->Text2, QStringLiteral("人"));
     QCOMPARE(w->Label5->text(), QStringLiteral("100.00%"));
 }
 
@@ -200,10 +187,10 @@ void ArticleWindowsTest::chineseEndOfLessonChoice() {
     m_answer = answer;
     auto w = open<frmWubiArt>();
     const QString text = w->Text1->text();
-    commit(w->Text2, text.left(text.size() - 1));
+    CommitText(w->Text2, text.left(text.size() - 1));
     QVERIFY(m_boxes.isEmpty());
     // The last character typed wrongly, with more behind it: the lesson ends all the same.
-    commit(w->Text2, QStringLiteral("大学生"));
+    CommitText(w->Text2, QStringLiteral("大学生"));
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].first, QStringLiteral("YRN"));
     QCOMPARE(m_boxes[0].second, 7);  // three buttons offered
@@ -220,7 +207,7 @@ void ArticleWindowsTest::chineseEndOfLessonChoice() {
     QCOMPARE(w->Text1->highlightStart(), 0);
     if (answer == 7)
         QCOMPARE(w->Text1->text(), text);
-    commit(w->Text2, w->Text1->text().left(1));  // the new lesson compares from its start
+    CommitText(w->Text2, w->Text1->text().left(1));  // the new lesson compares from its start
     QCOMPARE(w->Text2->colorAt(0), QColor(0, 0, 0));
 }
 
@@ -230,9 +217,9 @@ void ArticleWindowsTest::chineseNextLessonMissing() {
     m_answer = 6;
     const QString before = ini();
     auto w = open<frmWubiArt>();
-    commit(w->Text2, QStringLiteral("大"));
+    CommitText(w->Text2, QStringLiteral("大"));
     QTRY_VERIFY(!w->Label3->text().isEmpty());
-    commit(w->Text2, QStringLiteral("学"));
+    CommitText(w->Text2, QStringLiteral("学"));
     QCOMPARE(w->Label1->text(), QStringLiteral("课程14"));
     QVERIFY(w->Text1->text().startsWith(QStringLiteral("找不到课程文件：")));
     QVERIFY(!w->Text2->isEnabled());
@@ -253,7 +240,7 @@ void ArticleWindowsTest::chineseResumeProgressAndClose() {
     QCOMPARE(w->barLength(), 69);                                // 100 x 208 / 300
     const QString next = w->Text1->text().mid(100, 40);
     for (QChar c : next)
-        commit(w->Text2, QString(c));
+        CommitText(w->Text2, QString(c));
     QCOMPARE(w->Label5->text(), QStringLiteral("100.00%"));
     w->close();
     QCOMPARE(Settings.WuBiArt.CurWord, 141);
@@ -272,7 +259,7 @@ void ArticleWindowsTest::chineseContinueLastOffKeepsStoredPosition() {
     auto w = open<frmWubiArt>();
     QCOMPARE(w->start(), 1);
     QCOMPARE(w->Text1->highlightStart(), 0);
-    commit(w->Text2, QStringLiteral("中国"));
+    CommitText(w->Text2, QStringLiteral("中国"));
     w->close();
     QCOMPARE(ini(), before);
 }
@@ -283,7 +270,7 @@ void ArticleWindowsTest::chineseWithoutHighlight() {
     auto w = open<frmWubiArt>();
     QCOMPARE(w->Text1->highlightLength(), 0);
     QCOMPARE(w->Label4->text(), QString());
-    commit(w->Text2, QStringLiteral("中"));
+    CommitText(w->Text2, QStringLiteral("中"));
     QCOMPARE(w->Text1->highlightLength(), 0);
     QCOMPARE(w->Label4->text(), QString());
 }
@@ -303,6 +290,7 @@ void ArticleWindowsTest::missingLessonOpensWholeAndWritesNothing() {
     LoadSettings();
     Settings.WuBiArt.Lesson = Settings.EngArt.Lesson = lesson;
     const QString before = ini();
+    TestClock clock;
     std::unique_ptr<ArticleWindow> w;
     if (chinese)
         w = open<frmWubiArt>();
@@ -312,7 +300,11 @@ void ArticleWindowsTest::missingLessonOpensWholeAndWritesNothing() {
     QVERIFY2(w->Text1->text().startsWith(QStringLiteral("找不到课程文件：")), qPrintable(w->Text1->text()));
     QVERIFY(w->Text1->text().contains(lesson));
     QVERIFY(!w->Text2->isEnabled());
-    QTest::qWait(1100);  // the clock runs without a lesson
+    // The clock runs without a lesson: a second passes and the window ticks.
+    QVERIFY(w->clockRunning());
+    clock.pass(1);
+    QMetaObject::invokeMethod(w->Timer1, "timeout");
+    QCOMPARE(w->Label2->text(), QStringLiteral("00:01"));
     w->close();
     QCOMPARE(ini(), before);
 }
@@ -321,27 +313,27 @@ void ArticleWindowsTest::englishEnterOnlyAtLineEnds() {
     m_answer = 7;
     auto w = open<frmEngArt>();
     QCOMPARE(w->lessonLength(), 9);  // "abc" CR LF "de" CR LF
-    press(w->Text2, Qt::Key_Return);  // in the middle of a line
-    press(w->Text2, Qt::Key_Tab);
+    QTest::keyClick(w->Text2, Qt::Key_Return);  // in the middle of a line
+    QTest::keyClick(w->Text2, Qt::Key_Tab);
     QCOMPARE(w->Text2->text(), QString());
-    type(w->Text2, "abc");
+    TypeText(w->Text2, "abc");
     m_sounds.clear();
-    type(w->Text2, "x");  // where the line ends: refused with the key click only
+    TypeText(w->Text2, "x");  // where the line ends: refused with the key click only
     QCOMPARE(w->Text2->text(), QStringLiteral("abc"));
     QCOMPARE(effects(), QStringList{"type.wav"});
-    press(w->Text2, Qt::Key_Return);
+    QTest::keyClick(w->Text2, Qt::Key_Return);
     QCOMPARE(w->Text2->text(), QStringLiteral("abc\r\n"));
     QCOMPARE(w->typing().position(), 6);
     QCOMPARE(w->Text1->highlightStart(), 5);
     QCOMPARE(Settings.EngArt.CurWord, 4);  // the CR accepted
     QCOMPARE(w->typing().typed(), 4);
     QCOMPARE(w->typing().correct(), 4);
-    type(w->Text2, "d");
-    press(w->Text2, Qt::Key_Return);  // in the middle of the line again
+    TypeText(w->Text2, "d");
+    QTest::keyClick(w->Text2, Qt::Key_Return);  // in the middle of the line again
     QCOMPARE(w->Text2->text(), QStringLiteral("abc\r\nd"));
-    type(w->Text2, "e");
+    TypeText(w->Text2, "e");
     QVERIFY(m_boxes.isEmpty());
-    press(w->Text2, Qt::Key_Return);  // at the end of the last line: the lesson is done
+    QTest::keyClick(w->Text2, Qt::Key_Return);  // at the end of the last line: the lesson is done
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0], qMakePair(QStringLiteral("YRN"), 7));
     // The same lesson again from its first character.
@@ -358,13 +350,13 @@ void ArticleWindowsTest::englishTextWithoutFinalLineBreak() {
     m_answer = 6;
     m_folder->writeFile("english/article/0/2.txt", "next\r\n");
     auto w = open<frmEngArt>();
-    type(w->Text2, "a");
+    TypeText(w->Text2, "a");
     QCOMPARE(w->Label4->text(), QString());
-    type(w->Text2, "b");
+    TypeText(w->Text2, "b");
     QCOMPARE(w->Label4->text(), QStringLiteral("请回车换行"));
-    type(w->Text2, "c");
+    TypeText(w->Text2, "c");
     QCOMPARE(w->Text2->text(), QStringLiteral("ab"));
-    press(w->Text2, Qt::Key_Return);
+    QTest::keyClick(w->Text2, Qt::Key_Return);
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(w->Label1->text(), QStringLiteral("课程2"));
     QCOMPARE(w->Text1->text(), QStringLiteral("next\r\n"));
@@ -373,36 +365,36 @@ void ArticleWindowsTest::englishTextWithoutFinalLineBreak() {
 
 void ArticleWindowsTest::englishBackspace() {
     auto w = open<frmEngArt>();
-    press(w->Text2, Qt::Key_Backspace);  // nothing typed since the start: refused
+    QTest::keyClick(w->Text2, Qt::Key_Backspace);  // nothing typed since the start: refused
     QCOMPARE(w->typing().position(), 1);
     QCOMPARE(w->typing().typed(), 0);
-    type(w->Text2, "a");
-    type(w->Text2, "x");
+    TypeText(w->Text2, "a");
+    TypeText(w->Text2, "x");
     QCOMPARE(w->Text2->colorAt(1), QColor(255, 0, 0));
     QCOMPARE(w->Label5->text(), QStringLiteral("50.00%"));
-    press(w->Text2, Qt::Key_Backspace);  // a wrong character: the typed count only
+    QTest::keyClick(w->Text2, Qt::Key_Backspace);  // a wrong character: the typed count only
     QCOMPARE(w->Text2->text(), QStringLiteral("a"));
     QCOMPARE(w->typing().typed(), 1);
     QCOMPARE(w->typing().correct(), 1);
     QCOMPARE(w->Label5->text(), QStringLiteral("100.00%"));
     QCOMPARE(w->Text1->highlightStart(), 1);
-    type(w->Text2, "bc");
-    press(w->Text2, Qt::Key_Return);
+    TypeText(w->Text2, "bc");
+    QTest::keyClick(w->Text2, Qt::Key_Return);
     QCOMPARE(w->typing().typed(), 4);
-    press(w->Text2, Qt::Key_Backspace);  // the line break as a whole, no count changes
+    QTest::keyClick(w->Text2, Qt::Key_Backspace);  // the line break as a whole, no count changes
     QCOMPARE(w->Text2->text(), QStringLiteral("abc"));
     QCOMPARE(w->typing().position(), 4);
     QCOMPARE(w->Text1->highlightStart(), 3);
     QCOMPARE(w->typing().typed(), 4);
     QCOMPARE(w->typing().correct(), 4);
-    press(w->Text2, Qt::Key_Backspace);  // a right character: both counts
+    QTest::keyClick(w->Text2, Qt::Key_Backspace);  // a right character: both counts
     QCOMPARE(w->typing().typed(), 3);
     QCOMPARE(w->typing().correct(), 3);
-    press(w->Text2, Qt::Key_Backspace);
-    press(w->Text2, Qt::Key_Backspace);
+    QTest::keyClick(w->Text2, Qt::Key_Backspace);
+    QTest::keyClick(w->Text2, Qt::Key_Backspace);
     QCOMPARE(w->Text2->text(), QString());
     QCOMPARE(w->typing().position(), 1);
-    press(w->Text2, Qt::Key_Backspace);  // back at the start: refused
+    QTest::keyClick(w->Text2, Qt::Key_Backspace);  // back at the start: refused
     QCOMPARE(w->typing().position(), 1);
     QCOMPARE(w->typing().typed(), 1);  // the line break typed before stays counted
     QCOMPARE(w->typing().correct(), 1);
@@ -418,7 +410,7 @@ void ArticleWindowsTest::englishResumeAndClose() {
     auto w = open<frmEngArt>();
     QCOMPARE(w->typing().position(), 40);  // the character last typed is typed again
     QCOMPARE(w->Text1->highlightStart(), 39);
-    type(w->Text2, "q");
+    TypeText(w->Text2, "q");
     QCOMPARE(w->Text2->colorAt(0), QColor(255, 0, 0));
     w->close();
     QVERIFY(ini().contains(QStringLiteral("CurWord=40")));
@@ -431,7 +423,7 @@ void ArticleWindowsTest::englishResumeAndClose() {
     const QString before = ini();
     auto third = open<frmEngArt>();
     QCOMPARE(third->typing().position(), 1);
-    type(third->Text2, "t");
+    TypeText(third->Text2, "t");
     third->close();
     QCOMPARE(ini(), before);
 }
@@ -440,12 +432,12 @@ void ArticleWindowsTest::englishResumeAndClose() {
 // character under the same rules; what the rules refuse does not stay in the input.
 void ArticleWindowsTest::englishInputMethodCommitTakenAsKeys() {
     auto w = open<frmEngArt>();
-    commit(w->Text2, QStringLiteral("abcx"));  // x where the line ends: refused
+    CommitText(w->Text2, QStringLiteral("abcx"));  // x where the line ends: refused
     QCOMPARE(w->Text2->text(), QStringLiteral("abc"));
     QCOMPARE(w->typing().position(), 4);
     QCOMPARE(w->typing().typed(), 3);
     QCOMPARE(w->typing().correct(), 3);
-    commit(w->Text2, QStringLiteral("\rq"));  // Enter, then a wrong letter
+    CommitText(w->Text2, QStringLiteral("\rq"));  // Enter, then a wrong letter
     QCOMPARE(w->Text2->text(), QStringLiteral("abc\r\nq"));
     QCOMPARE(w->typing().position(), 7);
     QCOMPARE(w->Text2->colorAt(5), QColor(255, 0, 0));
@@ -457,8 +449,8 @@ void ArticleWindowsTest::englishReferenceScrollsOncePerLine() {
     m_folder->writeFile("english/article/0/1.txt", repeat(QStringLiteral("ab\r\n"), 30).toUtf8());
     auto w = open<frmEngArt>();
     for (int line = 0; line < 8; ++line) {
-        type(w->Text2, "ab");
-        press(w->Text2, Qt::Key_Return);
+        TypeText(w->Text2, "ab");
+        QTest::keyClick(w->Text2, Qt::Key_Return);
     }
     QCOMPARE(w->typing().position(), 33);  // the first character of line 8 (counted from 0)
     QTRY_COMPARE(w->lastLine(), 8);

@@ -2,7 +2,6 @@
 // practice text, the highlight and the crosses on the keyboard picture, moving on, the
 // messages, what is written on closing, speech, and the main window's commands.
 #include <QAction>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QtTest>
 
@@ -18,19 +17,9 @@
 #include "shell/frmmain.h"
 #include "shell/mainwindow_access.h"
 #include "testenv.h"
+#include "typing.h"
 
 namespace {
-
-void type(QWidget* w, const QString& text) {
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void commit(QWidget* box, const QString& text) {
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QCoreApplication::sendEvent(box, &e);
-}
 
 QPoint keyPlace(KeyboardKind kind, int code) { return KeyPicPos(KeyPicNameFor(kind, code)); }
 
@@ -115,7 +104,7 @@ void EngDrillsTest::keyDrillJudgesEveryKey() {
     // Wrong keys: "A" where "a" is due, Enter in the middle of the line. Each leaves a cross
     // that shows over the keyboard, even on the lit key.
     m_sounds.clear();
-    type(box, "A");
+    TypeText(box, "A");
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(box->text(), QString());
     QCOMPARE(TypePos, qint16(1));
@@ -130,7 +119,7 @@ void EngDrillsTest::keyDrillJudgesEveryKey() {
     QTest::keyClick(box, Qt::Key_Tab);
     QCOMPARE(sounds(), QStringList{"type.wav"});
     QCOMPARE(crosses(w).size(), 2);
-    type(box, "a");
+    TypeText(box, "a");
     QCOMPARE(box->text(), QStringLiteral("a"));
     QCOMPARE(TypePos, qint16(2));
     QVERIFY(crosses(w).isEmpty());
@@ -139,7 +128,7 @@ void EngDrillsTest::keyDrillJudgesEveryKey() {
 
     // Backspace steps back, clears the crosses and points out the key again; at the start
     // it stays at the first character.
-    type(box, "x");
+    TypeText(box, "x");
     QCOMPARE(crosses(w).size(), 1);
     QTest::keyClick(box, Qt::Key_Backspace);
     QVERIFY(w->afterBackspace());
@@ -152,16 +141,16 @@ void EngDrillsTest::keyDrillJudgesEveryKey() {
     QCOMPARE(w->Text1->selStart(), 0);
 
     // The whole line: Enter is pointed out; at the end every key but Enter is wrong.
-    type(box, "aS");
+    TypeText(box, "aS");
     QVERIFY(!w->afterBackspace());
     QCOMPARE(box->text(), QStringLiteral("aS"));
     QCOMPARE(w->Picture1->pos(), QPoint(524, 176));
     QCOMPARE(w->Picture1->size(), QSize(80, 36));
-    type(box, "j");
+    TypeText(box, "j");
     QCOMPARE(box->text(), QStringLiteral("aS"));
     QCOMPARE(crosses(w), QVector<QPoint>{QPoint(334, 176)});
     // A character without a key: wrong, but nothing to cross out.
-    type(box, QStringLiteral("中"));
+    TypeText(box, QStringLiteral("中"));
     QCOMPARE(crosses(w).size(), 1);
     // The caret cannot leave the end of the input.
     box->setSelStart(0);
@@ -183,7 +172,7 @@ void EngDrillsTest::keyDrillMovesOnAndSavesProgress() {
     QCOMPARE(w->Text1->selLength(), 0);  // no mark, but the key is still pointed out
     QCOMPARE(w->Picture1->pos(), QPoint(334, 176));
     QCOMPARE(w->Label3->text(), QStringLiteral("500"));
-    type(w->text2, "j");
+    TypeText(w->text2, "j");
     m_sounds.clear();
     QTest::keyClick(w->text2, Qt::Key_Return);
     QCOMPARE(sounds(), (QStringList{"type.wav", "enter.wav"}));
@@ -196,7 +185,7 @@ void EngDrillsTest::keyDrillMovesOnAndSavesProgress() {
     QCOMPARE(w->resumePosition(), 16);
 
     // The end of the lesson: told, and the window closes; progress is written.
-    type(w->text2, "k");
+    TypeText(w->text2, "k");
     QTest::keyClick(w->text2, Qt::Key_Return);
     QCOMPARE(messages(), QStringList{"课程已结束"});
     QCOMPARE(m_messages->entries.first().title, QStringLiteral("系统提示"));
@@ -213,7 +202,7 @@ void EngDrillsTest::keyDrillMovesOnAndSavesProgress() {
     w = open<frmEngChar>();
     QTRY_VERIFY(w->Picture1->isVisible());
     QCOMPARE(w->Text1->text(), QStringLiteral("ab"));
-    type(w->text2, "ab");
+    TypeText(w->text2, "ab");
     QTest::keyClick(w->text2, Qt::Key_Return);
     QCOMPARE(w->Label3->text(), QStringLiteral("700"));
     w->close();
@@ -241,7 +230,7 @@ void EngDrillsTest::keyDrillOnTheKeypad() {
     QCOMPARE(w->Picture1->size(), QSize(35, 76));
     QTest::keyClick(w->text2, Qt::Key_Return);  // wrong: crosses the keypad's Enter
     QCOMPARE(crosses(w), QVector<QPoint>{QPoint(352, 209)});
-    type(w->text2, "+");
+    TypeText(w->text2, "+");
     QCOMPARE(w->Picture1->pos(), QPoint(352, 209));
     QTest::keyClick(w->text2, Qt::Key_Return);
     QCOMPARE(w->Text1->text(), QStringLiteral(".0"));
@@ -302,14 +291,14 @@ void EngDrillsTest::keyDrillInputMethodCommit() {
     auto* w = open<frmEngChar>();
     QTRY_VERIFY(w->Picture1->isVisible());
     // Text that arrives without key strokes is judged as if typed.
-    commit(w->text2, "ab");
+    CommitText(w->text2, "ab");
     QCOMPARE(w->text2->text(), QStringLiteral("ab"));
     QCOMPARE(TypePos, qint16(3));
     QCOMPARE(w->Picture1->pos(), QPoint(199, 216));  // C
-    commit(w->text2, "x");
+    CommitText(w->text2, "x");
     QCOMPARE(w->text2->text(), QStringLiteral("ab"));
     QCOMPARE(crosses(w), QVector<QPoint>{QPoint(161, 216)});
-    commit(w->text2, "cd");
+    CommitText(w->text2, "cd");
     QCOMPARE(w->text2->text(), QStringLiteral("abc"));
     QCOMPARE(TypePos, qint16(4));
     QCOMPARE(w->Picture1->pos(), QPoint(524, 176));  // Enter
@@ -345,10 +334,10 @@ void EngDrillsTest::wordDrillTypesSpeaksAndSaves() {
     QCOMPARE(w->Picture1->pos(), QPoint(199, 216));  // C
 
     // Letter case counts.
-    type(w->text2, "c");
+    TypeText(w->text2, "c");
     QCOMPARE(w->text2->text(), QString());
     QCOMPARE(crosses(w), QVector<QPoint>{QPoint(199, 216)});
-    type(w->text2, "Cat");
+    TypeText(w->text2, "Cat");
     QCOMPARE(w->Picture1->pos(), QPoint(524, 176));
     QTest::keyClick(w->text2, Qt::Key_Return);
     QCOMPARE(w->Text1->text(), QStringLiteral("cow"));
@@ -375,7 +364,7 @@ void EngDrillsTest::wordDrillSpeechOffAndEndOfRange() {
     QTRY_VERIFY(w->Picture1->isVisible());
     QCOMPARE(w->Label1->text(), QStringLiteral("GRE词汇进阶（从D到D）"));
     QCOMPARE(w->Text1->text(), QStringLiteral("dog"));
-    type(w->text2, "dog");
+    TypeText(w->text2, "dog");
     QTest::keyClick(w->text2, Qt::Key_Return);  // egg is past the range
     QCOMPARE(messages(), QStringList{"课程已结束"});
     QTRY_VERIFY(guard.isNull());

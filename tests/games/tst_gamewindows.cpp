@@ -3,7 +3,6 @@
 #include <QtTest>
 #include <optional>
 
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,15 +16,10 @@
 #include "shell/formregistry.h"
 #include "shell/typebox.h"
 #include "testenv.h"
+#include "typing.h"
 #include "wubicode/wubidata.h"
 
 namespace {
-
-void commit(QWidget* w, const QString& text) {
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QCoreApplication::sendEvent(w, &e);
-}
 
 QStringList activeTimers(QObject* w) {
     QStringList names;
@@ -195,7 +189,7 @@ private slots:
         QVERIFY(!shows(w.Pic_char[0], "applenul"));
         QCOMPARE(w.Pic_char[0]->size(), LibraryBitmap("applenul").size());
         // Two characters committed at once are handled one by one.
-        commit(&w, QString(a) + QString(b));
+        CommitText(&w, QString(a) + QString(b));
         QCOMPARE(w.game().hits(), a == b ? 1 : 2);
         QCOMPARE(w.game().presses(), 2);
         w.clickStop();
@@ -276,7 +270,7 @@ private slots:
             for (int t = 0; t < 3; ++t) w.moveTick();
             QString all;
             for (int i = 0; i < 3; ++i) all += w.game().slot(i).ch.ch;
-            commit(&w, all);
+            CommitText(&w, all);
             QCOMPARE(w.game().hits(), 3);
             w.clickStop();
         }

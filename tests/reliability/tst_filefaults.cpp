@@ -124,23 +124,49 @@ void TestFileFaults::damagedResourceFileIsRefused() {
         positions << i;
     for (qsizetype i = tree; i < whole.size(); i += 3)
         positions << i;
+    // Every picture of the whole file as Qt reads it: a picture of a damaged file that reads
+    // the same decodes the same, so only the others are decoded again.
+    QHash<QString, QByteArray> intact;
+    const auto readPictures = [](const auto& each) {
+        QDirIterator it(":/damaged", QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile picture(it.next());
+            each(picture.fileName(), picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray());
+        }
+    };
+    const auto* wholeData = reinterpret_cast<const uchar*>(whole.constData());
+    QVERIFY(QResource::registerResource(wholeData, "/damaged"));
+    readPictures([&](const QString& path, const QByteArray& bytes) { intact.insert(path, bytes); });
+    QResource::unregisterResource(wholeData, "/damaged");
+    QVERIFY(intact.size() > 100);
+
+    // One copy, each byte changed in place, checked and put back.
+    QByteArray damaged = whole;
+    damaged.detach();
+    const auto* data = reinterpret_cast<const uchar*>(damaged.constData());
     int refused = 0;
+    int decoded = 0;
     for (qsizetype at : positions) {
-        QByteArray damaged = whole;
+        const char original = damaged.at(at);
         damaged[at] = char(0xFF);
         if (!IsWholeResourceData(damaged)) {
             ++refused;
-            continue;
+        } else if (QResource::registerResource(data, "/damaged")) {
+            readPictures([&](const QString& path, const QByteArray& bytes) {
+                const auto same = intact.constFind(path);
+                if (same != intact.constEnd() && *same == bytes)
+                    return;
+                QImage(path).size();
+                ++decoded;
+            });
+            QResource::unregisterResource(data, "/damaged");
         }
-        const auto* data = reinterpret_cast<const uchar*>(damaged.constData());
-        if (!QResource::registerResource(data, "/damaged"))
-            continue;
-        QDirIterator it(":/damaged", QDirIterator::Subdirectories);
-        while (it.hasNext())
-            QImage(it.next()).size();
-        QResource::unregisterResource(data, "/damaged");
+        damaged[at] = original;
     }
+    QCOMPARE(damaged.constData(), reinterpret_cast<const char*>(data));  // never copied again
+    QVERIFY(damaged == whole);
     QVERIFY(refused > positions.size() / 4);
+    QVERIFY(decoded > 0);  // some damage that is let through changes what the pictures read
 }
 
 void TestFileFaults::damagedPictureLibraryIsReported() {

@@ -6,7 +6,9 @@
 // own, or leave a window of the program behind.
 //
 // The run is reproducible from its seed, printed at the start:
-//     JIANTU_STORM_SEED=<n>     the seed (else one from the clock)
+//     JIANTU_STORM_SEED=<n>     the seed; without it the short run (no JIANTU_STORM_STEPS)
+//                               uses a fixed seed, so that `make test` always runs the same
+//                               storm, and the longer runs take a fresh one from the clock
 //     JIANTU_STORM_STEPS=<n>    events per window (default 300)
 //     JIANTU_STORM_FORM=<name>  only that window
 //     JIANTU_STORM_HANG=<s>     seconds without progress that count as a hang (default 60)
@@ -43,6 +45,18 @@ quint64 envNumber(const char* name, quint64 fallback) {
     bool ok = false;
     const quint64 v = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? v : fallback;
+}
+
+// The seed of the short run, the same every time.
+constexpr quint64 kFixedSeed = 20240301;
+
+// JIANTU_STORM_SEED when given; else the fixed seed for the short run, and a fresh seed
+// from the clock for the longer runs (JIANTU_STORM_STEPS given), which are there to find
+// what the fixed run does not.
+quint64 stormSeed() {
+    if (qEnvironmentVariableIsSet("JIANTU_STORM_STEPS"))
+        return envNumber("JIANTU_STORM_SEED", quint64(QDateTime::currentMSecsSinceEpoch()));
+    return envNumber("JIANTU_STORM_SEED", kFixedSeed);
 }
 
 // A hash that stays the same from run to run (qHash is seeded per process).
@@ -394,7 +408,7 @@ void TestStorm::cleanupTestCase() {
 }
 
 void TestStorm::everyWindow() {
-    const quint64 seed = envNumber("JIANTU_STORM_SEED", quint64(QDateTime::currentMSecsSinceEpoch()));
+    const quint64 seed = stormSeed();
     const int steps = int(envNumber("JIANTU_STORM_STEPS", 300));
     const QString only = qEnvironmentVariable("JIANTU_STORM_FORM");
     g_progress.seed = seed;

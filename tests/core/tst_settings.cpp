@@ -19,6 +19,8 @@ private slots:
     void writeReplacesAppendsAndCreates();
     void writeKeepsOtherLinesAndChineseText();
     void failedWriteKeepsOldFile();
+    void failedWriteIsLogged_data();
+    void failedWriteIsLogged();
     void damagedFilesStillLoad();
     void gb18030FileIsRead();
 };
@@ -186,6 +188,38 @@ void SettingsTest::failedWriteKeepsOldFile() {
     }
     LoadSettings();
     QCOMPARE(Settings.SysPara.Music, qint16(1));
+}
+
+void SettingsTest::failedWriteIsLogged_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("folder is a file")
+        << "plain.txt/zimbrel.ini" << false
+        << R"(^setting \[SysPara\] Music not written to .*/plain\.txt/zimbrel\.ini: .*/plain\.txt is not a folder$)";
+    QTest::newRow("disk full") << "zimbrel.ini" << true
+                               << R"(^could not write .*/zimbrel\.ini: the write failed$)";
+}
+
+void SettingsTest::failedWriteIsLogged() {
+    QFETCH(QString, file);
+    QFETCH(bool, diskFull);
+    QFETCH(QString, warning);
+    TestProgramFolder folder(false);
+    folder.writeFile("plain.txt", "a file, not a folder");
+    folder.writeFile("zimbrel.ini", "[SysPara]\r\nMusic=1\r\n");
+    {
+        const auto writes = ScopedAnswers(WriteFailureAnswers(), [diskFull](const QString&) { return diskFull; });
+        IniPath = folder.file(file);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        WriteSetting("SysPara", "Music", qint64(0));
+    }
+    // A write that succeeds says nothing.
+    QTest::failOnWarning(QRegularExpression("."));
+    IniPath = folder.file("zimbrel.ini");
+    WriteSetting("SysPara", "Music", qint64(0));
+    LoadSettings();
+    QCOMPARE(Settings.SysPara.Music, qint16(0));
 }
 
 void SettingsTest::damagedFilesStillLoad() {

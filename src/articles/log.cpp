@@ -1,0 +1,3 @@
+#include "articles/log.h"
+
+Q_LOGGING_CATEGORY(lcArticles, "jiantu.articles")

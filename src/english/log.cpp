@@ -1,0 +1,3 @@
+#include "english/log.h"
+
+Q_LOGGING_CATEGORY(lcEnglish, "jiantu.english")

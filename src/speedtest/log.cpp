@@ -1,0 +1,3 @@
+#include "speedtest/log.h"
+
+Q_LOGGING_CATEGORY(lcSpeedTest, "jiantu.speedtest")

@@ -1,0 +1,3 @@
+#include "wubicode/log.h"
+
+Q_LOGGING_CATEGORY(lcWubiCode, "jiantu.wubicode")

@@ -21,7 +21,6 @@
 
 namespace {
 
-QPoint keyPlace(KeyboardKind kind, int code) { return KeyPicPos(KeyPicNameFor(kind, code)); }
 
 // Top-left corners of the keys crossed out.
 QVector<QPoint> crosses(QWidget* w) { return KeyCrossLayer::of(w)->crosses(); }

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 // Top-left corners of the keys crossed out.
 QVector<QPoint> crosses(QWidget* w) { return KeyCrossLayer::of(w)->crosses(); }
 

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 #include "services/picturelib.h"
 #include "core/apppaths.h"
@@ -84,32 +85,40 @@ QAction* frmMain::addCommand(QMenu* menu, const QString& name, const QString& ca
     return a;
 }
 
+namespace {
+// The rows of the command table that pick selects, ordered by the position at gives.
+template <class Pick, class At>
+QList<const CommandRow*> rowsInOrder(Pick pick, At at) {
+    QList<const CommandRow*> rows;
+    for (const CommandRow& r : CommandTable())
+        if (pick(r))
+            rows << &r;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const CommandRow* a, const CommandRow* b) { return at(*a) < at(*b); });
+    return rows;
+}
+} // namespace
+
 void frmMain::buildMenus() {
     QMenuBar* bar = menuBar();
-    struct Item { const char* name; const char* caption; };
-    auto addMenu = [&](const char* name, const char* caption, std::initializer_list<Item> items) {
-        QMenu* m = bar->addMenu(QString::fromUtf8(caption));
-        m->setObjectName(name);
-        for (const Item& i : items) {
-            if (!i.name)
+    const auto titles = rowsInOrder([](const CommandRow& r) { return r.type == CommandRow::MenuTitle; },
+                                    [](const CommandRow& r) { return r.position; });
+    for (const CommandRow* title : titles) {
+        QMenu* m = bar->addMenu(QString::fromUtf8(title->caption));
+        m->setObjectName(QString::fromLatin1(title->name));
+        const auto rows = rowsInOrder(
+            [title](const CommandRow& r) {
+                return r.type != CommandRow::MenuTitle && r.menu && qstrcmp(r.menu, title->name) == 0;
+            },
+            [](const CommandRow& r) { return r.position; });
+        for (const CommandRow* r : rows) {
+            if (r->type == CommandRow::Separator)
                 m->addSeparator();
-            else
-                addCommand(m, i.name, QString::fromUtf8(i.caption));
+            else if (r->name)
+                addCommand(m, QString::fromLatin1(r->name), QString::fromUtf8(r->caption));
         }
         connect(m, &QMenu::aboutToShow, this, &frmMain::refreshCommandStates);
-    };
-    addMenu("mnuCh", "中文打字(&C)",
-            {{"mnuCh_1", "五笔打字"}, {"mnuCh_2", "文章练习"}, {nullptr, nullptr}, {"mnuCh_4", "退出(&X)"}});
-    addMenu("mnuEn", "英文打字(&E)",
-            {{"mnuEn_1", "键位练习"}, {"mnuEn_2", "单词练习"}, {"mnuEn_3", "文章练习"}});
-    addMenu("mnuGame", "打字游戏(&G)", {{"mnuGame_1", "吃苹果"}, {"mnuGame_2", "打地鼠"}});
-    addMenu("mnuTest", "速度测试(&T)",
-            {{"mnuTest_1", "内部对照"}, {"mnuTest_2", "外部对照"}, {"mnuTest_3", "自由录入"}});
-    addMenu("mnuOther", "其它功能(&O)",
-            {{"mnuOther_5", "五笔字典"}, {"mnuOther_1", "打字成绩"}, {"mnuOther_2", "功能设置"},
-             {"mnuOther_3", "系统设置"}});
-    addMenu("mnuHelp", "帮助(&H)",
-            {{"mnuHelp_1", "使用说明"}, {"mnuHelp_2", "打字教程"}, {nullptr, nullptr}, {"mnuHelp_3", "关于..."}});
+    }
 }
 
 void frmMain::buildToolBar() {
@@ -124,23 +133,18 @@ void frmMain::buildToolBar() {
     Toolbar1->setStyleSheet(QStringLiteral(
         "QToolBar { spacing: 0px; padding: 0px; }"
         "QToolButton { padding: 0px 3px 0px 3px; margin: 0px; font-size: 12px; }"));
-    struct Button { const char* key; const char* caption; const char* tip; };
-    const Button buttons[] = {
-        {"wubi", "五笔打字", "五笔打字练习"}, {"wubiart", "中文文章", "中文文章练习"}, {nullptr, nullptr, nullptr},
-        {"engword", "英文单词", "英文单词练习"}, {"engart", "英文文章", "英文文章练习"}, {nullptr, nullptr, nullptr},
-        {"intest", "内部对照", "内部对照测试"}, {"outtest", "外部对照", "外部对照测试"}, {nullptr, nullptr, nullptr},
-        {"wbdict", "五笔字典", "五笔字典"}, {"testrec", "打字成绩", "打字成绩"}, {nullptr, nullptr, nullptr},
-        {"exit", "退出系统", "退出系统"},
-    };
-    for (const Button& b : buttons) {
-        if (!b.key) {
+    const auto rows = rowsInOrder([](const CommandRow& r) { return r.toolPosition > 0; },
+                                  [](const CommandRow& r) { return r.toolPosition; });
+    for (const CommandRow* r : rows) {
+        if (r->type == CommandRow::Separator) {
             Toolbar1->addSeparator();
             continue;
         }
-        const QString key = QString::fromLatin1(b.key);
-        QAction* a = Toolbar1->addAction(QIcon(FormPicture("tb_" + key)), QString::fromUtf8(b.caption));
+        const QString key = QString::fromLatin1(r->key);
+        QAction* a = Toolbar1->addAction(QIcon(FormPicture(QString::fromLatin1(r->picture))),
+                                         QString::fromUtf8(r->buttonCaption));
         a->setObjectName(key);
-        a->setToolTip(QString::fromUtf8(b.tip));
+        a->setToolTip(QString::fromUtf8(r->tip));
         connect(a, &QAction::triggered, this, [this, key] { runCommand(key); });
         m_actions.insert(key, a);
     }

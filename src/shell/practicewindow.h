@@ -11,8 +11,8 @@
 //   pauseClock()/resumeClock() leave out a pause; stopClock() freezes the time counted.
 // - closeWindow() closes the window the way the main window does (its frame goes too).
 //
-// A new practice window derives from this class, registers itself with
-// JIANTU_REGISTER_FORM and overrides what it needs.
+// A new practice window derives from this class and overrides what it needs; README.md
+// ("Adding a practice window") lists the other places it touches.
 #pragma once
 
 #include <QFont>

@@ -4,6 +4,7 @@
 #include "speedtest/frmintest.h"
 #include "speedtest/frmouttest.h"
 #include "speedtest/frmtestrec.h"
+#include "speedtest/speedtestsettings.h"
 #include "shell/formregistry.h"
 
 void RegisterSpeedtestFeature() {
@@ -12,4 +13,5 @@ void RegisterSpeedtestFeature() {
     RegisterFormClass<frmOutTest>("frmOutTest");
     RegisterFormClass<frmFreeIn>("frmFreeIn");
     RegisterFormClass<frmTestRec>("frmTestRec");
+    RegisterSettingsPageClass<SpeedTestSettingsPage>("速度测试", 5, 6);
 }

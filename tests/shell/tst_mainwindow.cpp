@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QtTest>
@@ -34,6 +35,7 @@ private slots:
     void routingFollowsSettings_data();
     void routingFollowsSettings();
     void menusAndToolBar();
+    void commandTableHasOnePlaceForEachRow();
     void onePracticeWindowAtATime();
     void dictionaryStaysBesidePracticeWindow();
     void practiceWindowClosesAndMinimisesAsAChild();
@@ -91,6 +93,33 @@ void MainWindowTest::menusAndToolBar() {
                                  "其它功能(&O)", "帮助(&H)"}));
     QCOMPARE(main.commandAction("mnuOther_3")->text(), QString("系统设置"));
     QCOMPARE(main.commandAction("intest")->toolTip(), QString("内部对照测试"));
+    // Each menu's items top down and the tool bar's buttons left to right ("-": a separator).
+    auto rows = [](const QList<QAction*>& actions) {
+        QStringList out;
+        for (const QAction* a : actions)
+            out << (a->isSeparator() ? QString("-") : a->objectName() + "=" + a->text());
+        return out;
+    };
+    const QList<QPair<QString, QStringList>> menuItems = {
+        {"mnuCh", {"mnuCh_1=五笔打字", "mnuCh_2=文章练习", "-", "mnuCh_4=退出(&X)"}},
+        {"mnuEn", {"mnuEn_1=键位练习", "mnuEn_2=单词练习", "mnuEn_3=文章练习"}},
+        {"mnuGame", {"mnuGame_1=吃苹果", "mnuGame_2=打地鼠"}},
+        {"mnuTest", {"mnuTest_1=内部对照", "mnuTest_2=外部对照", "mnuTest_3=自由录入"}},
+        {"mnuOther", {"mnuOther_5=五笔字典", "mnuOther_1=打字成绩", "mnuOther_2=功能设置", "mnuOther_3=系统设置"}},
+        {"mnuHelp", {"mnuHelp_1=使用说明", "mnuHelp_2=打字教程", "-", "mnuHelp_3=关于..."}},
+    };
+    for (const auto& [menu, items] : menuItems) {
+        const QMenu* m = main.findChild<QMenu*>(menu);
+        QVERIFY2(m, qPrintable(menu));
+        QCOMPARE(rows(m->actions()), items);
+    }
+    const QToolBar* bar = main.findChild<QToolBar*>("Toolbar1");
+    QCOMPARE(rows(bar->actions()),
+             QStringList({"wubi=五笔打字", "wubiart=中文文章", "-", "engword=英文单词", "engart=英文文章", "-",
+                          "intest=内部对照", "outtest=外部对照", "-", "wbdict=五笔字典", "testrec=打字成绩", "-",
+                          "exit=退出系统"}));
+    for (const QAction* a : bar->actions())
+        QVERIFY2(a->isSeparator() || !a->icon().isNull(), qPrintable(a->objectName()));
     // Registered windows are reachable; the rest stay disabled.
     QVERIFY(main.commandAction("mnuCh_1")->isEnabled());
     QVERIFY(main.commandAction("wbdict")->isEnabled());
@@ -101,6 +130,47 @@ void MainWindowTest::menusAndToolBar() {
     main.runCommand("mnuEn_1");
     QCOMPARE(main.activePracticeWindow()->objectName(), QString("frmEngChar1"));
     SetMainWindow(nullptr);
+}
+
+// The menus and the tool bar are built from the table: a row added in a taken place, a gap,
+// a name used twice or a command that opens nothing would show up in the frame.
+void MainWindowTest::commandTableHasOnePlaceForEachRow() {
+    QMap<QString, QList<int>> places;  // menu name ("" for the menu bar, "tool bar") -> positions
+    QSet<QString> names;
+    for (const CommandRow& r : CommandTable()) {
+        const QString what = QString::fromUtf8(r.caption ? r.caption : r.key ? r.key : "separator");
+        QVERIFY2(r.menu || r.type == CommandRow::MenuTitle || r.toolPosition > 0, qPrintable(what));
+        if (r.type == CommandRow::MenuTitle)
+            places[""] << r.position;
+        else if (r.menu)
+            places[r.menu] << r.position;
+        if (r.toolPosition > 0)
+            places["tool bar"] << r.toolPosition;
+        for (const char* name : {r.name, r.key}) {
+            if (!name)
+                continue;
+            QVERIFY2(!names.contains(name), name);
+            names.insert(name);
+        }
+        if (r.type != CommandRow::Command)
+            continue;
+        QVERIFY2(!r.menu || (r.name && r.caption), qPrintable(what));
+        QVERIFY2(r.toolPosition == 0 || (r.key && r.picture && r.buttonCaption && r.tip), qPrintable(what));
+        QVERIFY2(r.kind == FormKind::Exit || r.form || r.choose, qPrintable(what));
+    }
+    for (auto it = places.begin(); it != places.end(); ++it) {
+        std::sort(it->begin(), it->end());
+        for (int i = 0; i < it->size(); ++i)
+            QVERIFY2(it->at(i) == i + 1, qPrintable(it.key() + ": position " + QString::number(it->at(i))));
+    }
+    // Every menu a row sits in has a title, and every title has rows.
+    QSet<QString> titles;
+    for (const CommandRow& r : CommandTable())
+        if (r.type == CommandRow::MenuTitle)
+            titles.insert(r.name);
+    QSet<QString> menus(places.keyBegin(), places.keyEnd());
+    menus -= QSet<QString>{"", "tool bar"};
+    QCOMPARE(menus, titles);
 }
 
 void MainWindowTest::onePracticeWindowAtATime() {

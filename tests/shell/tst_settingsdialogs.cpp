@@ -15,12 +15,22 @@
 #include "shell/drawnbutton.h"
 #include "shell/frmconfig.h"
 #include "shell/frmsysset.h"
+#include "shell/settingspage.h"
 #include "shell/tabstrip.h"
 #include "shell/updown.h"
 #include "testenv.h"
 #include "wubicode/wubidata.h"
 
 namespace {
+
+// A control of the dialog by its object name; a dialog without it ends the test.
+template <class T>
+T* control(const QWidget& dlg, const char* name) {
+    T* w = dlg.findChild<T*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("the dialog has no %s named %s", T::staticMetaObject.className(), name);
+    return w;
+}
 
 // Every key written, as "Section/Key=value", in order.
 struct WriteLog {
@@ -63,6 +73,7 @@ private slots:
     void cancelEscAndCloseBoxStoreNothing();
     void wubiVersionSwitchReloadsTables();
     void spinPairsStayInRange();
+    void configWithSomePagesOnly();
 
     void fontListsFromFontDatabase();
     void hotKeyFieldTakesOnlyHotKeys();
@@ -81,15 +92,15 @@ void SettingsDialogsTest::configHasItsTabsAndControls() {
     for (int i = 0; i < dlg.SSTab1->count(); ++i)
         tabs << dlg.SSTab1->tabText(i);
     QCOMPARE(tabs, QStringList({"英文单词", "英文文章", "五笔打字", "中文文章", "速度测试", "键位练习", "吃苹果", "打地鼠"}));
-    QCOMPARE(dlg.EngWordCombo1->count(), 8);
-    QCOMPARE(dlg.EngWordCombo1->itemText(4), QString("大学5~6级英语"));
-    QCOMPARE(dlg.EngWordCombo2->count(), 26);
-    QCOMPARE(dlg.wubiartCombo->itemText(5), QString("杂项"));
-    QCOMPARE(dlg.wubiCheck2->text(), QString("提示五笔编码及字根拆分"));
-    QCOMPARE(dlg.GameMouSl1->maximum(), 100);
-    QCOMPARE(dlg.UpDown7->maximum(), 30);
-    QCOMPARE(dlg.UpDown4->maximum(), 99);
-    QVERIFY(dlg.EngArtText->isReadOnly());
+    QCOMPARE(control<QComboBox>(dlg, "EngWordCombo1")->count(), 8);
+    QCOMPARE(control<QComboBox>(dlg, "EngWordCombo1")->itemText(4), QString("大学5~6级英语"));
+    QCOMPARE(control<QComboBox>(dlg, "EngWordCombo2")->count(), 26);
+    QCOMPARE(control<QComboBox>(dlg, "wubiartCombo")->itemText(5), QString("杂项"));
+    QCOMPARE(control<QCheckBox>(dlg, "wubiCheck2")->text(), QString("提示五笔编码及字根拆分"));
+    QCOMPARE(control<QSlider>(dlg, "GameMouSl1")->maximum(), 100);
+    QCOMPARE(control<UpDown>(dlg, "UpDown7")->maximum(), 30);
+    QCOMPARE(control<UpDown>(dlg, "UpDown4")->maximum(), 99);
+    QVERIFY(control<QLineEdit>(dlg, "EngArtText")->isReadOnly());
     for (const char* name : {"EngWordCheck3", "EngArtCheck3", "InTestOption2", "EngCharOption2", "GameAppOp2",
                              "GameMoucharnums", "UpDown1", "UpDown2", "UpDown5", "UpDown6", "Command1", "Command2"})
         QVERIFY2(dlg.findChild<QWidget*>(name), name);
@@ -105,17 +116,19 @@ void SettingsDialogsTest::configFillsAndSkipsWhatItCannotShow() {
     LoadSettings();
     frmConfig dlg;
     QCOMPARE(dlg.SSTab1->currentIndex(), 0);
-    QCOMPARE(dlg.EngWordCombo1->currentIndex(), -1);  // no tenth library
-    QCOMPARE(dlg.EngWordCombo2->currentIndex(), -1);  // not a capital letter
-    QCOMPARE(dlg.EngWordCombo3->currentText(), QString("Q"));
-    QVERIFY(!dlg.EngWordCheck2->isChecked() && dlg.EngWordCheck1->isChecked());
-    QVERIFY(dlg.EngCharOption2->isChecked());
-    QVERIFY(dlg.wubiOp98->isChecked());
-    QCOMPARE(dlg.wubiartCombo->currentText(), QString("小说"));
-    QCOMPARE(dlg.wubiartText->text(), QString("17"));
-    QVERIFY(dlg.InTestOption2->isChecked() && !dlg.InTestCheck1->isChecked());
-    QCOMPARE(dlg.GameMouOver->text(), QString("12"));
-    QCOMPARE(dlg.GameMouSl1->value(), 33);
+    QCOMPARE(control<QComboBox>(dlg, "EngWordCombo1")->currentIndex(), -1);  // no tenth library
+    QCOMPARE(control<QComboBox>(dlg, "EngWordCombo2")->currentIndex(), -1);  // not a capital letter
+    QCOMPARE(control<QComboBox>(dlg, "EngWordCombo3")->currentText(), QString("Q"));
+    QVERIFY(!control<QCheckBox>(dlg, "EngWordCheck2")->isChecked());
+    QVERIFY(control<QCheckBox>(dlg, "EngWordCheck1")->isChecked());
+    QVERIFY(control<QRadioButton>(dlg, "EngCharOption2")->isChecked());
+    QVERIFY(control<QRadioButton>(dlg, "wubiOp98")->isChecked());
+    QCOMPARE(control<QComboBox>(dlg, "wubiartCombo")->currentText(), QString("小说"));
+    QCOMPARE(control<QLineEdit>(dlg, "wubiartText")->text(), QString("17"));
+    QVERIFY(control<QRadioButton>(dlg, "InTestOption2")->isChecked());
+    QVERIFY(!control<QCheckBox>(dlg, "InTestCheck1")->isChecked());
+    QCOMPARE(control<QLineEdit>(dlg, "GameMouOver")->text(), QString("12"));
+    QCOMPARE(control<QSlider>(dlg, "GameMouSl1")->value(), 33);
     // What the dialog could not show is left as it is.
     WriteLog log;
     QVERIFY(dlg.store());
@@ -139,22 +152,22 @@ void SettingsDialogsTest::unchangedConfirmRewritesOnlyEveryTimeKeys() {
 void SettingsDialogsTest::confirmStoresInItsOrder() {
     TestProgramFolder folder(false);
     frmConfig dlg;
-    dlg.EngCharOption2->setChecked(true);
-    dlg.EngCharCheck2->setChecked(false);
-    dlg.EngWordCombo1->setCurrentIndex(4);
-    dlg.EngWordCombo2->setCurrentIndex(2);
-    dlg.EngWordCombo3->setCurrentIndex(2);  // equal letters pass
-    dlg.EngWordCheck2->setChecked(false);
-    dlg.EngArtCombo->setCurrentIndex(1);
-    dlg.UpDown2->stepBy(2);
-    dlg.wubiCheck1->setChecked(false);
-    dlg.wubiartCombo->setCurrentIndex(2);  // only the type: the lesson stays
-    dlg.InTestOption2->setChecked(true);
-    dlg.InTestCheck1->setChecked(false);
-    dlg.GameAppOp1->setChecked(true);
-    dlg.GameAppSl1->setValue(80);
-    dlg.UpDown3->stepBy(1);
-    dlg.UpDown7->stepBy(-1);
+    control<QRadioButton>(dlg, "EngCharOption2")->setChecked(true);
+    control<QCheckBox>(dlg, "EngCharCheck2")->setChecked(false);
+    control<QComboBox>(dlg, "EngWordCombo1")->setCurrentIndex(4);
+    control<QComboBox>(dlg, "EngWordCombo2")->setCurrentIndex(2);
+    control<QComboBox>(dlg, "EngWordCombo3")->setCurrentIndex(2);  // equal letters pass
+    control<QCheckBox>(dlg, "EngWordCheck2")->setChecked(false);
+    control<QComboBox>(dlg, "EngArtCombo")->setCurrentIndex(1);
+    control<UpDown>(dlg, "UpDown2")->stepBy(2);
+    control<QCheckBox>(dlg, "wubiCheck1")->setChecked(false);
+    control<QComboBox>(dlg, "wubiartCombo")->setCurrentIndex(2);  // only the type: the lesson stays
+    control<QRadioButton>(dlg, "InTestOption2")->setChecked(true);
+    control<QCheckBox>(dlg, "InTestCheck1")->setChecked(false);
+    control<QRadioButton>(dlg, "GameAppOp1")->setChecked(true);
+    control<QSlider>(dlg, "GameAppSl1")->setValue(80);
+    control<UpDown>(dlg, "UpDown3")->stepBy(1);
+    control<UpDown>(dlg, "UpDown7")->stepBy(-1);
     WriteLog log;
     QVERIFY(dlg.store());
     QCOMPARE(log.lines, QStringList({
@@ -184,11 +197,11 @@ void SettingsDialogsTest::letterCheckStopsAfterWordLibrary() {
     frmConfig dlg;
     dlg.show();
     dlg.SSTab1->setCurrentIndex(3);
-    dlg.EngWordCombo1->setCurrentIndex(4);
-    dlg.EngWordCombo2->setCurrentText("C");
-    dlg.EngWordCombo3->setCurrentText("B");
-    dlg.EngArtCheck1->setChecked(false);
-    dlg.GameAppOp1->setChecked(true);
+    control<QComboBox>(dlg, "EngWordCombo1")->setCurrentIndex(4);
+    control<QComboBox>(dlg, "EngWordCombo2")->setCurrentText("C");
+    control<QComboBox>(dlg, "EngWordCombo3")->setCurrentText("B");
+    control<QCheckBox>(dlg, "EngArtCheck1")->setChecked(false);
+    control<QRadioButton>(dlg, "GameAppOp1")->setChecked(true);
     MessageRecorder messages;
     WriteLog log;
     QTest::mouseClick(dlg.Command1, Qt::LeftButton);
@@ -199,6 +212,7 @@ void SettingsDialogsTest::letterCheckStopsAfterWordLibrary() {
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.result(), 0);
     QCOMPARE(dlg.SSTab1->currentIndex(), 0);
+    QCOMPARE(dlg.focusWidget(), static_cast<QWidget*>(control<QComboBox>(dlg, "EngWordCombo2")));
     QCOMPARE(Settings.EngArt.ContinueLast, qint16(1));
     QCOMPARE(Settings.EngWord.StartChar, QString("A"));
 }
@@ -209,8 +223,8 @@ void SettingsDialogsTest::cancelEscAndCloseBoxStoreNothing() {
     {
         frmConfig dlg;
         dlg.show();
-        dlg.wubiOp98->setChecked(true);
-        dlg.EngWordCombo3->setCurrentIndex(25);
+        control<QRadioButton>(dlg, "wubiOp98")->setChecked(true);
+        control<QComboBox>(dlg, "EngWordCombo3")->setCurrentIndex(25);
         QTest::keyClick(&dlg, Qt::Key_Escape);
         QTest::keyClick(&dlg, Qt::Key_Return);
         QVERIFY(dlg.isVisible());
@@ -221,7 +235,7 @@ void SettingsDialogsTest::cancelEscAndCloseBoxStoreNothing() {
     {
         frmConfig dlg;
         dlg.show();
-        dlg.GameAppOp1->setChecked(true);
+        control<QRadioButton>(dlg, "GameAppOp1")->setChecked(true);
         dlg.close();
         QVERIFY(!dlg.isVisible());
     }
@@ -239,7 +253,7 @@ void SettingsDialogsTest::wubiVersionSwitchReloadsTables() {
     QCOMPARE(TargetForCommand("mnuCh_1").form, QString("frmWubi"));
     {
         frmConfig dlg;
-        dlg.wubiOp98->setChecked(true);
+        control<QRadioButton>(dlg, "wubiOp98")->setChecked(true);
         WriteLog log;
         QVERIFY(dlg.store());
         QVERIFY(log.lines.contains("WuBi/Wb86=0"));
@@ -249,8 +263,8 @@ void SettingsDialogsTest::wubiVersionSwitchReloadsTables() {
     QCOMPARE(TargetForCommand("wubi").form, QString("frmWubi98"));
     {
         frmConfig dlg;
-        QVERIFY(dlg.wubiOp98->isChecked());
-        dlg.wubiOp86->setChecked(true);
+        QVERIFY(control<QRadioButton>(dlg, "wubiOp98")->isChecked());
+        control<QRadioButton>(dlg, "wubiOp86")->setChecked(true);
         WriteLog log;
         QVERIFY(dlg.store());
         QVERIFY(log.lines.contains("WuBi/Wb86=-1"));
@@ -265,15 +279,37 @@ void SettingsDialogsTest::spinPairsStayInRange() {
     folder.writeFile("zimbrel.ini", "[EngArt]\r\nLesson=45\r\n[GameApp]\r\nCharNums=9\r\n");
     LoadSettings();
     frmConfig dlg;
-    QCOMPARE(dlg.EngArtText->text(), QString("45"));  // shown as stored
-    QTest::mouseClick(dlg.UpDown2->downButton(), Qt::LeftButton);
-    QCOMPARE(dlg.EngArtText->text(), QString("29"));
-    QTest::mouseClick(dlg.UpDown3->upButton(), Qt::LeftButton);
-    QCOMPARE(dlg.GameAppCharNums->text(), QString("9"));
-    dlg.UpDown5->stepBy(-10);
-    QCOMPARE(dlg.GameMoucharnums->text(), QString("1"));
-    QTest::keyClicks(dlg.GameAppTime, "77");
-    QCOMPARE(dlg.GameAppTime->text(), QString("1"));  // nothing can be typed
+    QCOMPARE(control<QLineEdit>(dlg, "EngArtText")->text(), QString("45"));  // shown as stored
+    QTest::mouseClick(control<UpDown>(dlg, "UpDown2")->downButton(), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(dlg, "EngArtText")->text(), QString("29"));
+    QTest::mouseClick(control<UpDown>(dlg, "UpDown3")->upButton(), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(dlg, "GameAppCharNums")->text(), QString("9"));
+    control<UpDown>(dlg, "UpDown5")->stepBy(-10);
+    QCOMPARE(control<QLineEdit>(dlg, "GameMoucharnums")->text(), QString("1"));
+    QTest::keyClicks(control<QLineEdit>(dlg, "GameAppTime"), "77");
+    QCOMPARE(control<QLineEdit>(dlg, "GameAppTime")->text(), QString("1"));  // nothing can be typed
+}
+
+// Pages not registered are absent: the others keep their tabs' order and their storing order.
+void SettingsDialogsTest::configWithSomePagesOnly() {
+    TestProgramFolder folder(false);
+    QList<SettingsPageEntry> pages = RegisteredSettingsPages();
+    pages.removeIf([](const SettingsPageEntry& e) { return e.caption == "英文单词" || e.caption == "吃苹果"; });
+    frmConfig dlg(pages);
+    QStringList tabs;
+    for (int i = 0; i < dlg.SSTab1->count(); ++i)
+        tabs << dlg.SSTab1->tabText(i);
+    QCOMPARE(tabs, QStringList({"英文文章", "五笔打字", "中文文章", "速度测试", "键位练习", "打地鼠"}));
+    QVERIFY(!dlg.findChild<QWidget*>("EngWordCombo2"));
+    control<QCheckBox>(dlg, "EngCharCheck1")->setChecked(false);
+    WriteLog log;
+    QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+    QCOMPARE(log.lines, QStringList({"EngChar/Lesson=0.txt", "EngChar/ContinueLast=0", "InTest/Style=0",
+                                     "GameMou/Style=1"}));
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    frmConfig empty(QList<SettingsPageEntry>{});
+    QCOMPARE(empty.SSTab1->count(), 0);
+    QVERIFY(empty.store());
 }
 
 // ---- system settings panel ----------------------------------------------------------------

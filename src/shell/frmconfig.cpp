@@ -70,7 +70,8 @@ bool frmConfig::store() {
         if (page->store())
             continue;
         const SettingsProblem problem = page->check();
-        ShowMessage(this, QMessageBox::Critical, QStringLiteral("错误提示"), problem.message, QMessageBox::Ok);
+        // A title and an OK button, no icon.
+        ShowMessage(this, QMessageBox::NoIcon, QStringLiteral("错误提示"), problem.message, QMessageBox::Ok);
         for (int i = 0; i < SSTab1->count(); ++i)
             if (SSTab1->widget(i) == page)
                 SSTab1->setCurrentIndex(i);

@@ -207,6 +207,8 @@ void SettingsDialogsTest::letterCheckStopsAfterWordLibrary() {
     QTest::mouseClick(dlg.Command1, Qt::LeftButton);
     QCOMPARE(messages.texts(), QStringList({"尾字母必须大于等于首字母"}));
     QCOMPARE(messages.entries[0].title, QString("错误提示"));
+    QCOMPARE(messages.entries[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(messages.entries[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(log.lines, QStringList({"EngChar/Lesson=0.txt", "EngWord/Lesson=4.txt", "EngWord/CurWord=1",
                                      "EngWord/WordNums=0"}));
     QVERIFY(dlg.isVisible());

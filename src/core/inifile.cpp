@@ -118,16 +118,11 @@ bool lockForWrite(QLockFile& lock) {
 
 QString lockPath(const QString& path) { return path + QStringLiteral(".lock"); }
 
-// Reads the file's bytes; false when it exists but cannot be read or is too large.
+// Reads the file's bytes; false when it exists but cannot be read, is too large or is not
+// a regular file (a FIFO there would otherwise hold the program at start-up for good).
 bool readIniBytes(const QString& path, QByteArray* bytes) {
-    bytes->clear();
-    QFile f(path);
-    if (!f.exists())
-        return true;
-    if (!f.open(QIODevice::ReadOnly) || f.size() > IniFile::kMaxBytes)
-        return false;
-    *bytes = f.read(IniFile::kMaxBytes + 1);
-    return bytes->size() <= IniFile::kMaxBytes && f.error() == QFileDevice::NoError;
+    const FileProblem problem = ReadFileBytes(path, bytes, IniFile::kMaxBytes);
+    return problem == FileProblem::None || problem == FileProblem::Missing;
 }
 
 // One line of a file's bytes with its line end kept apart.
@@ -318,5 +313,9 @@ bool IniFile::writeKey(const QString& path, const QString& section, const QStrin
     QByteArray bytes;
     if (!readIniBytes(path, &bytes))
         return false;  // unreadable or not a settings file: leave it alone
+    // A file saved as UTF-16 is rewritten as UTF-8, as every file the program writes is:
+    // a UTF-8 line spliced into UTF-16 would damage it.
+    if (DetectEncoding(bytes) != TextEncoding::Utf8OrGb18030)
+        bytes = EncodeText(DecodeText(bytes));
     return WriteBytesFile(path, withKeyBytes(bytes, section, key, value));
 }

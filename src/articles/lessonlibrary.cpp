@@ -1,7 +1,6 @@
 #include "articles/lessonlibrary.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "articles/log.h"
 #include "core/apppaths.h"
@@ -64,15 +63,28 @@ LessonText LoadLessonText(ArticleLanguage language, const QString& lessonType, c
                               .arg(ParseLessonNumber(lesson))
                               .arg(name);
     const QString path = ProgramFile(name);
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    QString text;
+    switch (ReadTextFile(path, kMaxLessonBytes, &text, true)) {
+    case FileProblem::None:
+        break;
+    case FileProblem::Missing:
         out.problem = QStringLiteral("找不到课程文件：%1。\n%2").arg(which, kChooseOther);
         return out;
-    }
-    QString text;
-    if (!info.isFile() || !ReadTextFile(path, &text, true)) {
+    case FileProblem::NotAFile:
+        out.problem = QStringLiteral("课程文件的位置上是一个文件夹或特殊文件，不是普通文件：%1。\n%2")
+                          .arg(which, kChooseOther);
+        return out;
+    case FileProblem::TooLarge:
+        out.problem = QStringLiteral("课程文件太大（超过 %1），不是一篇课文：%2。\n%3")
+                          .arg(QString::fromUtf16(kMaxLessonSizeText), which, kChooseOther);
+        return out;
+    case FileProblem::Unreadable:
         qCWarning(lcArticles, "could not read the lesson file %s", qUtf8Printable(QDir::toNativeSeparators(path)));
         out.problem = QStringLiteral("无法读取课程文件：%1。\n%2").arg(which, kChooseOther);
+        return out;
+    }
+    if (LooksBinary(text)) {
+        out.problem = QStringLiteral("课程文件不是文本文件（可能已损坏）：%1。\n%2").arg(which, kChooseOther);
         return out;
     }
     if (text.startsWith(QStringLiteral("{\\rtf"))) {

@@ -49,8 +49,9 @@ struct LessonText {
     int length() const { return int(text.size()); }
 };
 
-// Reads the lesson named by the type and lesson texts. A missing, unreadable, empty or
-// rich-text file gives no lesson and a message that names it.
+// Reads the lesson named by the type and lesson texts. A missing, unreadable, empty, binary,
+// too large (over kMaxLessonBytes) or rich-text file, or a folder or special file in its
+// place, gives no lesson and a message that names it and says what is wrong.
 LessonText LoadLessonText(ArticleLanguage language, const QString& lessonType, const QString& lesson);
 
 // The lesson after the given one: a number from 1 to 29 is followed by the next number;

@@ -138,30 +138,21 @@ QString lockFailure(const QLockFile& lock, const QString& path) {
     return QStringLiteral("%1 cannot be created").arg(name);
 }
 
-// Reads the file's bytes; false when it exists but cannot be read or is too large, and then
-// *why (when given) says which.
+// Reads the file's bytes; false when it exists but cannot be read, is too large or is not
+// a regular file (a FIFO there would otherwise hold the program at start-up for good), and
+// then *why (when given) says which.
 bool readIniBytes(const QString& path, QByteArray* bytes, QString* why = nullptr) {
-    bytes->clear();
-    QFile f(path);
-    if (!f.exists())
+    const FileProblem problem = ReadFileBytes(path, bytes, IniFile::kMaxBytes);
+    if (problem == FileProblem::None || problem == FileProblem::Missing)
         return true;
-    const auto failed = [&](const QString& reason) {
-        bytes->clear();
-        if (why)
-            *why = reason;
-        return false;
-    };
-    const QString tooLarge = QStringLiteral("it is larger than %1 bytes").arg(IniFile::kMaxBytes);
-    if (!f.open(QIODevice::ReadOnly))
-        return failed(f.errorString());
-    if (f.size() > IniFile::kMaxBytes)
-        return failed(tooLarge);
-    *bytes = f.read(IniFile::kMaxBytes + 1);
-    if (f.error() != QFileDevice::NoError)
-        return failed(f.errorString());
-    if (bytes->size() > IniFile::kMaxBytes)
-        return failed(tooLarge);
-    return true;
+    if (why) {
+        switch (problem) {
+        case FileProblem::NotAFile: *why = QStringLiteral("it is a folder or a special file"); break;
+        case FileProblem::TooLarge: *why = QStringLiteral("it is larger than %1 bytes").arg(IniFile::kMaxBytes); break;
+        default: *why = QStringLiteral("it cannot be read"); break;
+        }
+    }
+    return false;
 }
 
 // One line of a file's bytes with its line end kept apart.
@@ -358,6 +349,10 @@ bool IniFile::writeKey(const QString& path, const QString& section, const QStrin
     QString why;
     if (!readIniBytes(path, &bytes, &why))
         return failed(why);  // unreadable or not a settings file: leave it alone
+    // A file saved as UTF-16 is rewritten as UTF-8, as every file the program writes is:
+    // a UTF-8 line spliced into UTF-16 would damage it.
+    if (DetectEncoding(bytes) != TextEncoding::Utf8OrGb18030)
+        bytes = EncodeText(DecodeText(bytes));
     // A failed write is logged by WriteBytesFile, with its reason.
     return WriteBytesFile(path, withKeyBytes(bytes, section, key, value));
 }

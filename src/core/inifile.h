@@ -15,8 +15,9 @@ class IniFile {
 public:
     // Parses text (any line ends).
     static IniFile fromText(const QString& text);
-    // Loads a file; a missing or unreadable file, or one larger than kMaxBytes, gives an
-    // empty IniFile. Each line is decoded on its own (UTF-8, else GB18030). Temporary files
+    // Loads a file; a missing or unreadable file, one larger than kMaxBytes or anything that
+    // is not a regular file (never opened for reading) gives an empty IniFile. Each line is
+    // decoded on its own (UTF-8, else GB18030; UTF-16 with its byte-order mark). Temporary files
     // left by a write that was killed are removed.
     static IniFile load(const QString& path);
 
@@ -42,7 +43,8 @@ public:
     // Writes one key to a file (created when missing) through a temporary file, so a failed
     // write leaves the old file whole. The file is locked (path + ".lock") for the whole
     // read-change-write, so two copies of the program do not lose each other's keys. A file
-    // larger than kMaxBytes is left untouched. False when nothing could be written.
+    // larger than kMaxBytes, or one that is not a regular file, is left untouched. A UTF-16
+    // file is rewritten as UTF-8. False when nothing could be written.
     static bool writeKey(const QString& path, const QString& section, const QString& key,
                          const QString& value);
 

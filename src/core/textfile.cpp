@@ -11,10 +11,93 @@
 
 #include "core/log.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool IsSpecialFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
+FileProblem ReadFileBytes(const QString& path, QByteArray* bytes, qint64 maxBytes) {
+    bytes->clear();
+    const QFileInfo info(path);  // follows links: a link to a file is a file
+    if (!info.exists())
+        return FileProblem::Missing;
+    if (!info.isFile())
+        return FileProblem::NotAFile;
+    if (info.size() > maxBytes)
+        return FileProblem::TooLarge;
+    QFile f;
+    if (path.startsWith(u':')) {
+        f.setFileName(path);  // a resource built into the program
+        if (!f.open(QIODevice::ReadOnly))
+            return FileProblem::Unreadable;
+    } else {
+        // The kind is checked again on the opened file, since the path may name something
+        // else by now. Opening without blocking keeps a FIFO put there from holding us up.
+        const QByteArray native = QFile::encodeName(path);
+        const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            return errno == ENOENT ? FileProblem::Missing : FileProblem::Unreadable;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return FileProblem::NotAFile;
+        }
+        if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return FileProblem::Unreadable;
+        }
+    }
+    *bytes = f.read(maxBytes + 1);
+    if (f.error() != QFileDevice::NoError) {
+        bytes->clear();
+        return FileProblem::Unreadable;
+    }
+    if (bytes->size() > maxBytes) {  // it grew after its size was looked at
+        bytes->clear();
+        return FileProblem::TooLarge;
+    }
+    return FileProblem::None;
+}
+
+TextEncoding DetectEncoding(const QByteArray& bytes, qsizetype* bomSize) {
+    // Neither mark can begin UTF-8 or GB18030 text: 0xFF is no lead byte in either, and
+    // 0xFE is never followed by 0xFF in GB18030.
+    TextEncoding encoding = TextEncoding::Utf8OrGb18030;
+    qsizetype bom = 0;
+    if (bytes.startsWith("\xFF\xFE")) {
+        encoding = TextEncoding::Utf16LE;
+        bom = 2;
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        encoding = TextEncoding::Utf16BE;
+        bom = 2;
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bom = 3;
+    }
+    if (bomSize)
+        *bomSize = bom;
+    return encoding;
+}
+
+namespace {
+QString decodeUtf16(TextEncoding encoding, QByteArrayView data) {
+    QStringDecoder d(encoding == TextEncoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                       : QStringDecoder::Utf16BE,
+                     QStringDecoder::Flag::Stateless);
+    return d.decode(data);  // a lone last byte or a broken pair becomes U+FFFD
+}
+} // namespace
+
 QString DecodeText(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return DecodeTextLine(bytes.mid(3));
-    return DecodeTextLine(bytes);
+    qsizetype bom = 0;
+    const TextEncoding encoding = DetectEncoding(bytes, &bom);
+    if (encoding != TextEncoding::Utf8OrGb18030)
+        return decodeUtf16(encoding, QByteArrayView(bytes).sliced(bom));
+    return DecodeTextLine(bytes.mid(bom));
 }
 
 QString DecodeTextLine(const QByteArray& data) {
@@ -37,9 +120,11 @@ QString DecodeTextLine(const QByteArray& data) {
 }
 
 QString DecodeTextByLine(const QByteArray& bytes) {
-    QByteArray data = bytes;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
+    qsizetype bom = 0;
+    const TextEncoding encoding = DetectEncoding(bytes, &bom);
+    if (encoding != TextEncoding::Utf8OrGb18030)
+        return decodeUtf16(encoding, QByteArrayView(bytes).sliced(bom));
+    const QByteArray data = bytes.mid(bom);
     QString out;
     out.reserve(data.size());
     qsizetype start = 0;
@@ -78,13 +163,28 @@ QString NormalizeLineEnds(const QString& text) {
     return out;
 }
 
-bool ReadTextFile(const QString& path, QString* text, bool normalize) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QString decoded = DecodeText(f.readAll());
+FileProblem ReadTextFile(const QString& path, qint64 maxBytes, QString* text, bool normalize) {
+    QByteArray bytes;
+    const FileProblem problem = ReadFileBytes(path, &bytes, maxBytes);
+    if (problem != FileProblem::None)
+        return problem;
+    const QString decoded = DecodeTextByLine(bytes);
     *text = normalize ? NormalizeLineEnds(decoded) : decoded;
-    return true;
+    return FileProblem::None;
+}
+
+bool ReadTextFile(const QString& path, QString* text, bool normalize) {
+    return ReadTextFile(path, kMaxTextFileBytes, text, normalize) == FileProblem::None;
+}
+
+bool LooksBinary(QStringView text) {
+    qsizetype controls = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || u == 0x7F)
+            ++controls;
+    }
+    return controls * 20 > text.size();
 }
 
 TestAnswers<bool, QString>& WriteFailureAnswers() {
@@ -93,6 +193,8 @@ TestAnswers<bool, QString>& WriteFailureAnswers() {
 }
 
 bool WriteBytesFile(const QString& path, const QByteArray& bytes) {
+    if (IsSpecialFile(path))
+        return false;  // never renamed over a folder, a FIFO or a device
     QSaveFile f(path);
     const auto failed = [&](const QString& why) {
         qCWarning(lcCore, "could not write %s: %s", qUtf8Printable(QDir::toNativeSeparators(path)),

@@ -23,7 +23,12 @@ public:
 
     // Opens the lesson file and returns its first practice line: the line at the resume
     // position when continueLast is on. name is the file as the user is told of it.
-    //  - missing file: a message, no line, and hasFile() false;
+    // Lines whose practice text holds a character no key types (control characters, NUL,
+    // anything outside printable ASCII) are passed over, here and when moving on, and the
+    // resume position never rests on one; when the file has such lines the user is told once.
+    //  - missing file: a message, no line, and hasFile() false; the same, each with its own
+    //    message, for a folder or special file in its place, a file over kMaxLessonBytes,
+    //    an unreadable or binary file, and a file with no typable line;
     //  - a resume position that is not inside the file: a message, then the first line
     //    (the resume position becomes 1);
     //  - a file without lines: a message and no line (the next step ends the lesson);
@@ -36,6 +41,9 @@ public:
     void close() { m_file.close(); }
 
 private:
+    // Reads on to the next line that is not untypable; its text and position. False at the end.
+    bool readUsableLine(QString* line, qint64* position);
+
     qint32& m_resumePos;
     qint32& m_score;
     bool m_continueLast;

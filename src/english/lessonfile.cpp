@@ -1,7 +1,6 @@
 #include "english/lessonfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringDecoder>
 
 #include "english/log.h"
@@ -11,25 +10,15 @@ Notice LessonOverNotice() { return {QStringLiteral("系统提示"), QStringLiter
 
 bool LessonFile::open(const QString& path) {
     close();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (f.exists())
-            qCWarning(lcEnglish, "could not open %s: %s", qUtf8Printable(QDir::toNativeSeparators(path)),
-                      qUtf8Printable(f.errorString()));
+    m_problem = ReadFileBytes(path, &m_bytes, kMaxLessonBytes);
+    if (m_problem != FileProblem::None) {
+        if (m_problem != FileProblem::Missing)
+            qCWarning(lcEnglish, "could not read %s", qUtf8Printable(QDir::toNativeSeparators(path)));
         return false;
     }
-    m_bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        qCWarning(lcEnglish, "could not read %s: %s", qUtf8Printable(QDir::toNativeSeparators(path)),
-                  qUtf8Printable(f.errorString()));
-        m_bytes.clear();
-        return false;
-    }
-    m_bomSize = m_bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8.decode(QByteArrayView(m_bytes).sliced(m_bomSize));
-    Q_UNUSED(decoded);
-    m_utf8 = !utf8.hasError();
+    qsizetype bom = 0;
+    m_encoding = DetectEncoding(m_bytes, &bom);
+    m_bomSize = bom;
     m_pos = 0;
     m_open = true;
     return true;
@@ -39,12 +28,33 @@ void LessonFile::close() {
     m_bytes.clear();
     m_pos = 0;
     m_open = false;
+    m_problem = FileProblem::None;
+    m_encoding = TextEncoding::Utf8OrGb18030;
     m_bomSize = 0;
+}
+
+bool LessonFile::looksBinary() const {
+    return m_open && LooksBinary(DecodeTextByLine(m_bytes));
+}
+
+char16_t LessonFile::unitAt(qint64 i) const {
+    const auto byte = [&](qint64 k) { return char16_t(uchar(m_bytes.at(k))); };
+    switch (m_encoding) {
+    case TextEncoding::Utf8OrGb18030:
+        return byte(i);
+    case TextEncoding::Utf16LE:
+        return i + 1 < m_bytes.size() ? char16_t(byte(i) | byte(i + 1) << 8) : char16_t(0xFFFF);
+    case TextEncoding::Utf16BE:
+        return i + 1 < m_bytes.size() ? char16_t(byte(i) << 8 | byte(i + 1)) : char16_t(0xFFFF);
+    }
+    return 0xFFFF;
 }
 
 bool LessonFile::seek(qint64 pos) {
     if (!m_open || pos < 1 || pos > m_bytes.size())
         return false;
+    if (isUtf16() && (pos - 1) % 2 != 0)
+        return false;  // inside a character
     m_pos = pos - 1;
     return true;
 }
@@ -52,9 +62,8 @@ bool LessonFile::seek(qint64 pos) {
 bool LessonFile::atEnd() const {
     if (!m_open)
         return true;
-    for (qint64 i = qMax(m_pos, m_bomSize); i < m_bytes.size(); ++i) {
-        const char c = m_bytes.at(i);
-        if (c != '\r' && c != '\n')
+    for (qint64 i = qMax(m_pos, m_bomSize); i < m_bytes.size(); i += unitSize()) {
+        if (!lineEndAt(i))
             return false;
     }
     return true;
@@ -66,20 +75,23 @@ QString LessonFile::readLine() {
     if (m_pos < m_bomSize)
         m_pos = m_bomSize;
     const qint64 n = m_bytes.size();
+    const qint64 step = unitSize();
     qint64 end = m_pos;
-    while (end < n && m_bytes.at(end) != '\r' && m_bytes.at(end) != '\n')
-        ++end;
+    while (end < n && !lineEndAt(end))
+        end += step;
+    end = qMin(end, n);  // a lone last byte of a UTF-16 file belongs to the last line
     const QByteArrayView line = QByteArrayView(m_bytes).sliced(m_pos, end - m_pos);
     qint64 next = end;
-    if (next < n && m_bytes.at(next) == '\r')
-        ++next;
-    if (next < n && m_bytes.at(next) == '\n' && (next == end || m_bytes.at(end) == '\r'))
-        ++next;
+    if (next < n && unitAt(next) == u'\r')
+        next += step;
+    if (next < n && unitAt(next) == u'\n' && (next == end || unitAt(end) == u'\r'))
+        next += step;
     m_pos = next;
-    if (m_utf8) {
-        QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    if (isUtf16()) {
+        QStringDecoder d(m_encoding == TextEncoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                             : QStringDecoder::Utf16BE,
+                         QStringDecoder::Flag::Stateless);
         return d.decode(line);
     }
-    QStringDecoder d("GB18030");
-    return d.isValid() ? QString(d.decode(line)) : QString::fromLatin1(line);
+    return DecodeTextLine(line.toByteArray());
 }

@@ -33,19 +33,43 @@ WordItem WordList::OpenWordList(const QString& path, const QString& name, const 
     m_end = endChar.left(1);
     m_continueLast = continueLast;
     m_finished = false;
-    if (!m_file.open(path)) {
-        r.notices << Notice{QStringLiteral("错误提示"),
-                            QStringLiteral("找不到单词库文件“%1”，无法练习。").arg(name)};
+    const auto refuse = [&](const QString& text) {
+        m_file.close();
+        r.notices << Notice{QStringLiteral("错误提示"), text};
         return r;
+    };
+    if (!m_file.open(path)) {
+        switch (m_file.problem()) {
+        case FileProblem::NotAFile:
+            return refuse(QStringLiteral("单词库文件“%1”的位置上是一个文件夹或特殊文件，"
+                                         "不是普通文件，无法练习。").arg(name));
+        case FileProblem::TooLarge:
+            return refuse(QStringLiteral("单词库文件“%1”太大（超过 %2），不是单词库，无法练习。")
+                              .arg(name, QString::fromUtf16(kMaxLessonSizeText)));
+        case FileProblem::Unreadable:
+            return refuse(QStringLiteral("无法读取单词库文件“%1”，无法练习。").arg(name));
+        case FileProblem::Missing:
+        case FileProblem::None:
+            break;
+        }
+        return refuse(QStringLiteral("找不到单词库文件“%1”，无法练习。").arg(name));
     }
+    // What is wrong with the file itself comes before the letter range, which cannot help.
+    if (m_file.atEnd())
+        return refuse(QStringLiteral("单词库文件“%1”是空的，无法练习。").arg(name));
+    if (m_file.looksBinary())
+        return refuse(QStringLiteral("单词库文件“%1”不是文本文件（可能已损坏），无法练习。").arg(name));
+    bool anyWord = false;
+    while (!anyWord && !m_file.atEnd())
+        anyWord = m_file.readLine().contains(u'#');
+    m_file.seek(1);
+    if (!anyWord)
+        return refuse(QStringLiteral("单词库文件“%1”中没有“单词#解释”格式的行，不是单词库，无法练习。")
+                          .arg(name));
     const Notice noWordInRange{
         QStringLiteral("系统提示"),
         QStringLiteral("单词库“%1”中没有首字母从%2到%3的单词，请在“功能设置”中另选范围。")
             .arg(name, m_start, m_end)};
-    if (m_file.atEnd()) {
-        r.notices << noWordInRange;
-        return r;
-    }
     QString line;
     if (continueLast) {
         if (!m_file.seek(m_curWord) || m_file.atEnd()) {

@@ -30,7 +30,9 @@ public:
     // Only the first character of startChar and endChar counts. name is the file as the user
     // is told of it. Without a word to start on (missing file, a resume position outside the
     // file, no line in the range) it tells why and returns no word; a line without "#"
-    // gives "单词格式非法" and no word.
+    // gives "单词格式非法" and no word. A file that is no library (a folder or special file
+    // in its place, too large, unreadable, empty, binary, without any "word#meaning" line)
+    // is told as such, and left closed (hasFile() false).
     WordItem OpenWordList(const QString& path, const QString& name, const QString& startChar,
                           const QString& endChar, bool continueLast);
     // The next word, or over (with "课程已结束") at the end of the file, at a word past the

@@ -1,7 +1,7 @@
 #include "speedtest/frmfreein.h"
 
 #include <QCloseEvent>
-#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <climits>
 
@@ -231,21 +231,44 @@ void frmFreeIn::onChange() {
 // ---------------------------------------------------------------------------------------
 // Files
 
-bool frmFreeIn::loadFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+namespace {
+// More text than this does not belong in a typing box, and would hold the window for long.
+constexpr qint64 kMaxFreeInFileBytes = 8 * 1024 * 1024;
+} // namespace
+
+bool frmFreeIn::loadFile(const QString& path, QString* why) {
+    QByteArray data;
+    const QString name = QFileInfo(path).fileName();
+    switch (ReadFileBytes(path, &data, kMaxFreeInFileBytes)) {
+    case FileProblem::None:
+        break;
+    case FileProblem::Missing:
+        if (why)
+            *why = QStringLiteral("找不到所选文件“%1”。").arg(name);
         return false;
-    const QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    case FileProblem::NotAFile:
+        if (why)
+            *why = QStringLiteral("所选的“%1”是一个文件夹或特殊文件，不是普通文件。").arg(name);
         return false;
-    f.close();
+    case FileProblem::TooLarge:
+        if (why)
+            *why = QStringLiteral("所选文件“%1”太大（超过 8 MB），不能打开。").arg(name);
+        return false;
+    case FileProblem::Unreadable:
+        if (why)
+            *why = QStringLiteral("无法读取所选文件“%1”，请检查它能否打开。").arg(name);
+        return false;
+    }
 
     QString text;
     QVector<TextRun> runs;
     if (LooksLikeRtf(data)) {
         QVector<RtfRun> rtf;
-        if (!ReadRtf(data, &rtf))
+        if (!ReadRtf(data, &rtf)) {
+            if (why)
+                *why = QStringLiteral("所选文件“%1”的格式已损坏，无法打开。").arg(name);
             return false;
+        }
         const QFont boxFont = Text2->boxFont();
         for (const RtfRun& r : rtf) {
             QFont font = boxFont;
@@ -288,7 +311,9 @@ void frmFreeIn::open() {
                                         QStringLiteral("Text(*.txt)"));
     if (path.trimmed().isEmpty())
         return;
-    loadFile(path);  // a file that cannot be read leaves the box as it was
+    QString why;
+    if (!loadFile(path, &why))  // a file that cannot be read leaves the box as it was
+        ShowMessage(this, QMessageBox::Critical, QStringLiteral("错误提示"), why);
 }
 
 void frmFreeIn::save() {

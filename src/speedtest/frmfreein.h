@@ -32,8 +32,9 @@ public:
     void chooseBackColor();
 
     // Loads a file into the box: rich text with its formats, anything else as plain text.
-    // False (box unchanged) when the file cannot be read.
-    bool loadFile(const QString& path);
+    // False (box unchanged) when the file cannot be read, with the reason for the user in
+    // why. Only regular files are read (a FIFO or a device is never opened for reading).
+    bool loadFile(const QString& path, QString* why = nullptr);
     // Saves the box: plain text when the name ends in "txt", rich text otherwise.
     bool saveFile(const QString& path);
 

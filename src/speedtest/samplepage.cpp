@@ -6,26 +6,35 @@
 
 bool SampleFile::open(const QString& path, QString* why) {
     close();
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    if (!info.isFile()) {
+    const QString name = QFileInfo(path).fileName();
+    QString text;
+    switch (ReadTextFile(path, kMaxSampleFileBytes, &text, true)) {
+    case FileProblem::None:
+        break;
+    case FileProblem::Missing:
         if (why)
-            *why = QStringLiteral("找不到所选文件“%1”，或者它不是一个文件。").arg(name);
+            *why = QStringLiteral("找不到所选文件“%1”。").arg(name);
         return false;
-    }
-    // A file this large cannot hold a sample the test accepts; it is not read at all.
-    if (info.size() > kMaxSampleFileBytes) {
+    case FileProblem::NotAFile:
+        if (why)
+            *why = QStringLiteral("所选的“%1”是一个文件夹或特殊文件，不是普通文件。").arg(name);
+        return false;
+    case FileProblem::TooLarge:
+        // A file this large cannot hold a sample the test accepts; it is not read at all.
         if (why)
             *why = QStringLiteral("所选文件“%1”太大（超过 1 MB），不能用作对照测试的文章。"
                                   "对照测试的文章最多 %2 个字。")
                        .arg(name)
                        .arg(kMaxSampleChars);
         return false;
-    }
-    QString text;
-    if (!ReadTextFile(path, &text, true)) {
+    case FileProblem::Unreadable:
         if (why)
             *why = QStringLiteral("无法读取所选文件“%1”，请检查它能否打开。").arg(name);
+        return false;
+    }
+    if (LooksBinary(text)) {
+        if (why)
+            *why = QStringLiteral("所选文件“%1”不是文本文件，不能用作对照测试的文章。").arg(name);
         return false;
     }
     openText(text);

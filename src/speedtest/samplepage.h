@@ -5,12 +5,13 @@
 #include <QString>
 #include <QStringList>
 
-// The sample file opened for a test. The whole file is read at once (UTF-8 or GB18030,
+// The sample file opened for a test. The whole file is read at once (UTF-8 or GB18030 line by line, or UTF-16,
 // line ends normalised), then handed out line by line like a file read sequentially.
 class SampleFile {
 public:
-    // Opens and reads the file; false when it cannot be read or is larger than
-    // kMaxSampleFileBytes (checked before reading), with the reason for the user in `why`.
+    // Opens and reads the file; false when it cannot be read, is not a regular file (never
+    // opened for reading), is larger than kMaxSampleFileBytes (checked before reading) or is
+    // not text, with the reason for the user in `why`.
     // Any file open before is closed.
     bool open(const QString& path, QString* why = nullptr);
     // Uses a text as the file's content (line ends are normalised).

@@ -27,6 +27,9 @@ QString& FourCharWords = Wubi.FourCharWords;
 
 namespace {
 
+// The shipped tables are about 80 KB; anything past this is not a table.
+constexpr qint64 kMaxWubiTableBytes = 4 * 1024 * 1024;
+
 // Per key A to Y.
 const char16_t* const kRhymes86[25] = {
     u"工戈草头右框七", u"子耳了也框向上", u"又巴马，丢矢矣", u"大犬三羊古石厂",
@@ -82,15 +85,26 @@ bool LoadWubiTables(QString* error) {
     const bool wb86 = Settings.WuBi.Wb86 != 0;
     const QString path = ProgramFile(wb86 ? QStringLiteral("wb86.dat") : QStringLiteral("wb98.dat"));
     QString text;
-    if (!QFileInfo(path).isFile()) {
+    const QString name = QFileInfo(path).fileName();
+    switch (ReadTextFile(path, kMaxWubiTableBytes, &text, true)) {
+    case FileProblem::None:
+        break;
+    case FileProblem::Missing:
         if (error)
             *error = QStringLiteral("字根文件不存在");
         return false;
-    }
-    if (!ReadTextFile(path, &text)) {
+    case FileProblem::NotAFile:
+        if (error)
+            *error = QStringLiteral("字根文件的位置上是一个文件夹或特殊文件，不是普通文件：%1").arg(name);
+        return false;
+    case FileProblem::TooLarge:
+        if (error)
+            *error = QStringLiteral("字根文件太大（超过 4 MB），不是五笔字根文件：%1").arg(name);
+        return false;
+    case FileProblem::Unreadable:
         qCWarning(lcWubiCode, "could not read the code table %s", qUtf8Printable(QDir::toNativeSeparators(path)));
         if (error)
-            *error = QStringLiteral("字根文件无法读取：%1").arg(QFileInfo(path).fileName());
+            *error = QStringLiteral("字根文件无法读取：%1").arg(name);
         return false;
     }
     WubiTableText = text;

@@ -62,7 +62,8 @@ constexpr int kRadicalCell = 18;
 
 // Loads the data of the version in Settings.WuBi.Wb86; returns whether the table file was
 // read. When it is missing or unreadable the data held before stay and *error (when given)
-// receives what to tell the user: "字根文件不存在", or that the file cannot be read.
+// receives what to tell the user: "字根文件不存在", or what is wrong with the file (not a
+// regular file, too large, unreadable).
 bool LoadWubiTables(QString* error = nullptr);
 // The version whose data are in memory: 86, 98, or 0 when nothing has been loaded.
 int LoadedWubiVersion();

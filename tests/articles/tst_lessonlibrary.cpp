@@ -86,7 +86,7 @@ void LessonLibraryTest::lessonProblemsNameTheLesson() {
         {"0", "1", "找不到课程文件：", "chinese/article/0/1.txt"},
         {"0", "2", "课程文件不是纯文本：", "chinese/article/0/2.txt"},
         {"0", "3", "课程文件是空的：", "chinese/article/0/3.txt"},
-        {"0", "4", "无法读取课程文件：", "chinese/article/0/4.txt"},
+        {"0", "4", "课程文件的位置上是一个文件夹或特殊文件", "chinese/article/0/4.txt"},
         {"9", "1", "找不到课程文件：", "“9”"},
         {"0", "abc", "找不到课程文件：", "“abc”"},
     };

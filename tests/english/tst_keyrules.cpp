@@ -327,8 +327,9 @@ void KeyRulesTest::keyLessonByteOffsets() {
     folder.writeFile("l.txt", bytes);
     qint32 resume = 1, score = 0;
     KeyLesson lesson(resume, score, true);
-    QCOMPARE(lesson.OpenKeyLesson(folder.file("l.txt"), "l.txt").text, QStringLiteral("中文ab"));
-    QCOMPARE(lesson.NextKeyLine().text, QStringLiteral("xy"));
+    // No key types the first line's Chinese text: it is passed over, and the line shown is
+    // stored by its offset in the file's own bytes.
+    QCOMPARE(lesson.OpenKeyLesson(folder.file("l.txt"), "l.txt").text, QStringLiteral("xy"));
     QCOMPARE(resume, second);
     // Reopened at the stored position, the same line comes back.
     qint32 again = resume;

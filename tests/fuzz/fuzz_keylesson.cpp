@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         last = file.position();
     }
     for (qint64 pos = 0; pos <= file.size() + 1; pos += 1 + pos / 3) {
-        if (file.seek(pos) != (pos >= 1 && pos <= file.size()))
+        // Inside the file; in UTF-16 only at the start of a character.
+        const bool inside = pos >= 1 && pos <= file.size() && (!file.isUtf16() || pos % 2 == 1);
+        if (file.seek(pos) != inside)
             __builtin_trap();
         file.readLine();
     }

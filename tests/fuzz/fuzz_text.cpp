@@ -1,4 +1,4 @@
-// The text decoder (UTF-8, else GB18030) whole and line by line, and line-end normalising.
+// The text decoder (UTF-8, else GB18030; UTF-16 after its mark) whole and line by line, and line-end normalising.
 #include <QStringDecoder>
 #include <cstdint>
 
@@ -12,7 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every line end of the file is kept, whatever the bytes around it: a broken character
     // never joins two lines.
     const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    const bool utf16 = DetectEncoding(bytes) != TextEncoding::Utf8OrGb18030;
     for (const char end : {'\n', '\r'}) {
+        if (utf16)
+            break;  // its line ends are code units, not bytes
         if (byLine.count(QLatin1Char(end)) != body.count(end) || whole.count(QLatin1Char(end)) != body.count(end))
             __builtin_trap();
     }

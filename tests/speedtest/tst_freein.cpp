@@ -63,11 +63,14 @@ void TestFreeIn::countStartsFromOpenedText() {
     tick(w);
     QCOMPARE(w.Label1->text(), QStringLiteral("-2.00"));
 
-    // A file that cannot be read leaves the box as it was.
+    // A file that cannot be read leaves the box as it was, and the user is told why.
     const QString before = w.Text2->text();
+    MessageRecorder messages;
     chosen = folder.file("no such file.txt");
     w.open();
     QCOMPARE(w.Text2->text(), before);
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("找不到所选文件“no such file.txt”。")});
+    QCOMPARE(messages.entries.first().title, QStringLiteral("错误提示"));
     QCOMPARE(w.Label3->text(), QStringLiteral("-2"));
 }
 

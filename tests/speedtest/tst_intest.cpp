@@ -212,7 +212,7 @@ void TestComparisonWindows::internalTestStartFailures() {
     folder.writeFile("Samples/huge.txt", QByteArray(1024 * 1024 + 1, 'z'));
     const struct { const char* file; const char* says; } refused[] = {
         {"Samples/missing.txt", "找不到所选文件“missing.txt”"},
-        {"Samples/sub", "找不到所选文件“sub”"},
+        {"Samples/sub", "所选的“sub”是一个文件夹或特殊文件"},
         {"Samples/huge.txt", "太大（超过 1 MB）"},
         {"Samples/big.txt", "所选文件有 33000 个字，超过了对照测试最多能用的 32767 个字"},
     };

@@ -11,9 +11,11 @@ void EnglishArticleTyping::begin(const QString& text, int startPosition) {
     m_position = m_start = startPosition;
     m_typed = m_correct = 0;
     m_promptEnter = false;
+    m_keyUnjudged = false;
 }
 
 bool EnglishArticleTyping::backspace(QChar lastInput) {
+    m_keyUnjudged = false;
     if (m_position <= m_start)
         return false;
     --m_position;
@@ -38,6 +40,7 @@ EnglishArticleTyping::Key EnglishArticleTyping::enter() {
         return Key::LessonComplete;
     if (at(m_position) != u'\r')
         return Key::Refused;
+    noteKey();
     m_curWord = m_position;
     m_position += 2;
     return Key::Accepted;
@@ -50,6 +53,7 @@ EnglishArticleTyping::Key EnglishArticleTyping::character() {
         m_promptEnter = true;
         return Key::Refused;
     }
+    noteKey();
     m_curWord = m_position;
     ++m_position;
     if (m_position > length())
@@ -58,9 +62,20 @@ EnglishArticleTyping::Key EnglishArticleTyping::character() {
 }
 
 bool EnglishArticleTyping::judge(QChar lastInput) {
+    m_keyUnjudged = false;
     ++m_typed;
     const bool right = lastInput == at(m_position > 1 ? m_position - 1 : m_position);
     if (right)
         ++m_correct;
     return right;
+}
+
+bool EnglishArticleTyping::takeBackKey() {
+    if (!m_keyUnjudged)
+        return false;
+    m_keyUnjudged = false;
+    m_position = m_beforeKey.position;
+    m_curWord = m_beforeKey.curWord;
+    m_promptEnter = m_beforeKey.promptEnter;
+    return true;
 }

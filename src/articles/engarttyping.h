@@ -35,6 +35,11 @@ public:
     // and as correct when it equals the reference character just passed. Returns whether
     // it was correct.
     bool judge(QChar lastInput);
+    // Takes back the character or Enter last accepted while it is not yet judged: its input
+    // never arrived (the input box put it elsewhere and the window undid that). The position,
+    // the resume position and the Enter prompt are as before the key; the counts never moved.
+    // False when there is no such key.
+    bool takeBackKey();
 
     int position() const { return m_position; }       // the typing position (TypePos)
     int startPosition() const { return m_start; }
@@ -57,4 +62,15 @@ private:
     int m_correct = 0;
     qint32 m_curWord = 1;
     bool m_promptEnter = false;
+    // What the last accepted key changed, as it was before it.
+    struct BeforeKey {
+        int position = 1;
+        qint32 curWord = 1;
+        bool promptEnter = false;
+    } m_beforeKey;
+    bool m_keyUnjudged = false;  // an accepted key waits for its input to be judged
+    void noteKey() {
+        m_beforeKey = {m_position, m_curWord, m_promptEnter};
+        m_keyUnjudged = true;
+    }
 };

@@ -131,13 +131,14 @@ void frmEngArt::onChange() {
         return;
     const int n = Text2->length();
     if (m_busy) {
+        m_busy = false;
         if (n < m_input.size()) {
-            // The deletion of a Backspace, already counted at its key-down.
+            // The deletion of a Backspace, already counted at its key-down: the Backspace
+            // is done with it.
             m_input.truncate(n);
             showAccuracy();
             return;
         }
-        m_busy = false;
     }
     if (!m_keyAccepted) {
         takeForeignEdit();
@@ -146,7 +147,10 @@ void frmEngArt::onChange() {
     m_keyAccepted = false;
     const QString text = Text2->text();
     if (text.size() <= m_input.size() || !QStringView(text).startsWith(m_input)) {
+        // The accepted key did not land at the end of the input: it is undone there, and
+        // taken back here, so that the position stays with what the input shows.
         restoreInput(0);
+        takeBackKey();
         return;
     }
     m_input.append(QStringView(text).mid(m_input.size()));
@@ -213,11 +217,21 @@ void frmEngArt::takeForeignEdit() {
     }
 }
 
-// The caret stays at the end of the input.
+// The caret stays at the end of the input, also between a Backspace and the next key: a
+// click or a selection by mouse never decides where a key goes.
 void frmEngArt::onSelChange() {
-    if (m_selfEdit.busy() || m_busy)
+    if (m_selfEdit.busy())
         return;
     caretToEnd();
+}
+
+void frmEngArt::takeBackKey() {
+    if (!m_typing.takeBackKey())
+        return;
+    syncCurWord();
+    if (!m_typing.promptEnter())
+        Label4->clear();
+    highlightAt(m_typing.position());
 }
 
 // --- the end of a lesson ----------------------------------------------------------------

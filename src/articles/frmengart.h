@@ -44,11 +44,13 @@ private:
     void syncCurWord();
     // Puts what the window accepted back into the input box from a place on, with its colours.
     void restoreInput(int from);
+    // Takes back an accepted key whose character never reached the end of the input.
+    void takeBackKey();
     bool rightAt(int k) const;
 
     EnglishArticleTyping m_typing;
     QString m_input;             // what the input box holds, as the window accepted it
-    bool m_busy = false;
+    bool m_busy = false;         // a Backspace's deletion is on its way, or a key is judged
     bool m_refusedBackspace = false;
     bool m_keyAccepted = false;  // an accepted key is on its way into the input
     int m_lastLine = 1;

@@ -165,8 +165,10 @@ void KeyDrillWindow::onChange() {
     }
 }
 
+// The caret stays at the end, also after a Backspace: a click there before the next
+// Backspace would otherwise let the box delete nothing while TypePos steps back.
 void KeyDrillWindow::onSelChange() {
-    if (m_afterBackspace || m_selfEdit.busy())
+    if (m_selfEdit.busy())
         return;
     if (text2->selStart() != text2->length() || text2->selLength() != 0)
         text2->setSelStart(text2->length());

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -35,6 +36,42 @@ int VirtualKeyOfQtKey(int qtKey) {
         if (qtKey == shiftedDigits[d])
             return '0' + d;
     return 0;
+}
+
+namespace {
+// X11 key symbols (X11/keysymdef.h, X11/XF86keysym.h).
+constexpr quint32 kXkDigit0 = 0x30, kXkDigit9 = 0x39;
+constexpr quint32 kXkF1 = 0xffbe, kXkF12 = 0xffc9;
+constexpr quint32 kXf86SwitchVt1 = 0x1008fe01, kXf86SwitchVt12 = 0x1008fe0c;
+} // namespace
+
+int VirtualKeyOfKey(int qtKey, quint32 keySym, const QList<quint32>& keySymsOfKey) {
+    // Function keys, also as the terminal switches Ctrl+Alt turns them into.
+    if (keySym >= kXf86SwitchVt1 && keySym <= kXf86SwitchVt12)
+        return 112 + int(keySym - kXf86SwitchVt1);
+    if (keySym >= kXkF1 && keySym <= kXkF12)
+        return 112 + int(keySym - kXkF1);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return VirtualKeyOfQtKey(qtKey);
+    // Letters and digits as delivered.
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        return qtKey;
+    if (keySym >= kXkDigit0 && keySym <= kXkDigit9)
+        return int(keySym);
+    // A digit key under Shift (or under the level it types unshifted): the digit it carries.
+    for (quint32 sym : keySymsOfKey)
+        if (sym >= kXkDigit0 && sym <= kXkDigit9)
+            return int(sym);
+    if (!keySymsOfKey.isEmpty())
+        return 0;  // the keyboard map says which key this is, and it has no digit
+    return VirtualKeyOfQtKey(qtKey);
+}
+
+int VirtualKeyOfKeyEvent(const QKeyEvent& event) {
+    const quint32 keyCode = event.nativeScanCode();
+    const QList<quint32> syms =
+        keyCode > 0 && keyCode < 256 ? ActivationHotKey().keySymsOfKeyCode(keyCode) : QList<quint32>();
+    return VirtualKeyOfKey(event.key(), event.nativeVirtualKey(), syms);
 }
 
 int HotKeyFlagsOf(Qt::KeyboardModifiers modifiers) {
@@ -128,6 +165,26 @@ public:
         xcb_flush(m_conn);
     }
 
+    QList<quint32> keySyms(quint8 keyCode) override {
+        QList<quint32> syms;
+        if (!available())
+            return syms;
+        // A fresh table: the keyboard map as it is now, after any change of layout.
+        xcb_key_symbols_t* table = xcb_key_symbols_alloc(m_conn);
+        if (!table)
+            return syms;
+        const xcb_setup_t* setup = xcb_get_setup(m_conn);
+        if (keyCode >= setup->min_keycode && keyCode <= setup->max_keycode) {
+            for (int column = 0; column < 8; ++column) {
+                const xcb_keysym_t sym = xcb_key_symbols_get_keysym(table, keyCode, column);
+                if (sym != XCB_NO_SYMBOL && !syms.contains(sym))
+                    syms.append(sym);
+            }
+        }
+        xcb_key_symbols_free(table);
+        return syms;
+    }
+
 private:
     xcb_connection_t* m_conn = nullptr;
     xcb_window_t m_root = 0;
@@ -210,6 +267,12 @@ bool HotKeyService::nativeEventFilter(const QByteArray& eventType, void* message
         }
     }
     return false;
+}
+
+QList<quint32> HotKeyService::keySymsOfKeyCode(quint32 keyCode) const {
+    if (!m_grabber || keyCode > 255)
+        return {};
+    return m_grabber->keySyms(quint8(keyCode));
 }
 
 void HotKeyService::setGrabber(std::unique_ptr<KeyGrabber> grabber) {

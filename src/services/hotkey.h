@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
+
 namespace HotKeyFlag {
 constexpr int Shift = 1;
 constexpr int Ctrl = 2;
@@ -23,8 +25,20 @@ constexpr int Alt = 4;
 // The text of a combination ("Ctrl+Shift+A", "F11"), or the empty text when the key cannot
 // be a hot key.
 QString HotKeyText(int keyCode, int flags);
-// The virtual-key code of a Qt key (0 for keys that have none here).
+// The virtual-key code of a Qt key (0 for keys that have none here). Shift with a digit is
+// taken for the US layout; VirtualKeyOfKeyEvent knows better.
 int VirtualKeyOfQtKey(int qtKey);
+// The virtual-key code of a key as the window system reports it: the Qt key, the key symbol
+// it delivered (X11 keysym; 0 when unknown) and every key symbol the same hardware key
+// carries in the keyboard map (all groups and levels; empty when unknown). The X server
+// delivers Ctrl+Alt+F1 to F12 as the terminal-switch symbols XF86Switch_VT_1 to 12: they
+// are F1 to F12 here. A key that carries a digit is that digit whatever Shift made of it on
+// the layout in use ("!" on a US keyboard, "\"" on a German one, "1" on a French one). Without
+// key symbols it is VirtualKeyOfQtKey.
+int VirtualKeyOfKey(int qtKey, quint32 keySym, const QList<quint32>& keySymsOfKey);
+// The same for a key event, with the key symbols of its hardware key from the window system
+// (ActivationHotKey's grabber).
+int VirtualKeyOfKeyEvent(const QKeyEvent& event);
 // The flags of Qt keyboard modifiers.
 int HotKeyFlagsOf(Qt::KeyboardModifiers modifiers);
 
@@ -42,6 +56,9 @@ public:
     // program holds it.
     virtual bool grab(quint8 keyCode, quint16 modifiers) = 0;
     virtual void ungrab(quint8 keyCode, quint16 modifiers) = 0;
+    // The key symbols of a hardware key code in the keyboard map as it is now, in the order of
+    // the map (group 1's levels first); empty when unknown.
+    virtual QList<quint32> keySyms(quint8 keyCode) { Q_UNUSED(keyCode); return {}; }
 };
 
 // X11 modifier masks, as the key events carry them.
@@ -75,6 +92,8 @@ public:
     bool available() const;
     // Replaces the window system's side; the hot key is released and none is set.
     void setGrabber(std::unique_ptr<KeyGrabber> grabber);
+    // The key symbols of a hardware key code (KeyGrabber::keySyms); empty without a grabber.
+    QList<quint32> keySymsOfKeyCode(quint32 keyCode) const;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

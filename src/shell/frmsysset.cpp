@@ -38,7 +38,7 @@ void HotKeyField::keyPressEvent(QKeyEvent* e) {
         QLineEdit::keyPressEvent(e);
         return;
     }
-    const int code = VirtualKeyOfQtKey(e->key());
+    const int code = VirtualKeyOfKeyEvent(*e);  // from the key symbols the window system reports
     const int flags = HotKeyFlagsOf(e->modifiers());
     const QString text = HotKeyText(code, flags);
     if (!text.isEmpty()) {

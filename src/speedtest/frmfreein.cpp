@@ -84,6 +84,9 @@ frmFreeIn::frmFreeIn(QWidget* parent) : PracticeWindow(parent) {
     connect(Text2, &InputBox::KeyDown, this, [this](KeyStroke& k) { onKeyDown(k); });
     connect(Text2, &InputBox::KeyPress, this, [this](KeyStroke& k) { onKeyPress(k); });
     connect(Text2, &InputBox::Change, this, [this] { onChange(); });
+    // The box raises SelChange after Change: what was selected before an edit is known when
+    // its Change comes.
+    connect(Text2, &InputBox::SelChange, this, [this] { m_selectedBefore = Text2->selLength(); });
 
     Label2 = MakeStatusLabel(this, 29, 60, 80, QStringLiteral("00:00"));
     Label3 = MakeStatusLabel(this, 28, 109, 80, QStringLiteral("0"));
@@ -198,7 +201,12 @@ void frmFreeIn::showCount(qint64 count) {
     Label3->setText(QString::number(count));
 }
 
-void frmFreeIn::onKeyDown(KeyStroke& k) { m_backspace = k.key == Qt::Key_Backspace; }
+// The backspace flag belongs to the deletion the Backspace makes: a Backspace with nothing
+// before the caret makes none, and text an input method commits after it (no key of its
+// own) is new text like any other.
+void frmFreeIn::onKeyDown(KeyStroke& k) {
+    m_backspace = k.key == Qt::Key_Backspace && (Text2->selLength() > 0 || Text2->selStart() > 0);
+}
 
 void frmFreeIn::onKeyPress(KeyStroke& k) {
     if (k.ascii >= 32 || k.ascii == 13 || k.ascii == 9 || k.ascii == 8)
@@ -207,20 +215,23 @@ void frmFreeIn::onKeyPress(KeyStroke& k) {
 
 void frmFreeIn::onChange() {
     const int length = Text2->length();
-    const int grown = length - m_lastLength;
+    // What arrived: the growth, and what it replaced of a selection (by mouse, say).
+    const int arrived = length - m_lastLength + m_selectedBefore;
     m_lastLength = length;
     if (m_selfEdit.busy())
         return;
     PlayEffect(QStringLiteral("sound\\type.wav"));
     showCount(CountTypedChars(Text2->text()) - m_baseCount);
-    if (m_backspace)
+    if (m_backspace) {
+        m_backspace = false;  // this was its deletion
         return;
+    }
     const SelfEdit edit(m_selfEdit);
     if (length > 0) {
         // New text takes the typing colour: the characters just before the caret that
         // arrived with this change (one key, or a whole input-method commit).
         const int caret = Text2->selStart() + Text2->selLength();
-        const int count = qBound(1, grown, caret > 0 ? caret : 1);
+        const int count = qBound(1, arrived, caret > 0 ? caret : 1);
         const int from = qMax(0, (caret > 0 ? caret : length) - count);
         Text2->setCharColor(from, qMin(count, length - from), m_typingColor);
     }

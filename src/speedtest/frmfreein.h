@@ -85,5 +85,6 @@ private:
     QColor m_typingColor;
     bool m_backspace = false;
     int m_lastLength = 0;
+    int m_selectedBefore = 0;  // the selection's length before the present edit
     SelfEditCount m_selfEdit;
 };

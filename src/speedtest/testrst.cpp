@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QPicture>
 #include <QPrinterInfo>
+#include <QPointer>
 
 #include "services/picturelib.h"
 #include "shell/drawnbutton.h"
@@ -55,10 +57,9 @@ void fitLabelText(QLabel* label, const QString& text) {
     label->setText(text);
 }
 
-// Prints the image on the default printer at the window's size on screen, from the top
-// left corner of the page.
-bool printOnDefaultPrinter(const QImage& image) {
-    if (image.isNull() || QPrinterInfo::availablePrinters().isEmpty())
+// Prints the page on the default printer, from the top left corner of its printable area.
+bool printOnDefaultPrinter(const PageDrawer& page) {
+    if (!page || QPrinterInfo::availablePrinters().isEmpty())
         return false;
     QPrinter printer(QPrinter::HighResolution);
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -66,41 +67,54 @@ bool printOnDefaultPrinter(const QImage& image) {
         printer.setPrinterName(info.printerName());
     if (printer.outputFormat() != QPrinter::NativeFormat)
         return false;  // no real printer behind it: it would silently write a file
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const double scale = printer.resolution() / 96.0;
-    painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
-    return painter.end();
+    printer.setDocName(QStringLiteral("测试成绩"));
+    return page(printer);
 }
+
+// Restores a widget's visibility on every way out.
+class KeptVisibility {
+public:
+    explicit KeptVisibility(QWidget* w) : m_widget(w), m_visible(!w->isHidden()) {}
+    ~KeptVisibility() { m_widget->setVisible(m_visible); }
+    KeptVisibility(const KeptVisibility&) = delete;
+    KeptVisibility& operator=(const KeptVisibility&) = delete;
+
+private:
+    QWidget* m_widget;
+    bool m_visible;
+};
 
 }  // namespace
 
-TestAnswers<bool, QImage>& PrinterAnswers() {
-    static TestAnswers<bool, QImage> answers;
+TestAnswers<bool, PageDrawer>& PrinterAnswers() {
+    static TestAnswers<bool, PageDrawer> answers;
     return answers;
 }
 
-bool WriteWindowPdf(const QImage& image, const QString& path) {
-    if (image.isNull())
+bool WritePagePdf(const PageDrawer& page, const QString& path) {
+    if (!page)
         return false;
     QPdfWriter pdf(path);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     pdf.setTitle(QStringLiteral("测试成绩"));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    const QSizeF onScreen = QSizeF(image.size()) / image.devicePixelRatio();
-    const double scale = pdf.resolution() / 96.0;
-    painter.drawImage(QRectF(QPointF(0, 0), onScreen * scale), image);
-    return painter.end();
+    pdf.setCreator(QStringLiteral("键途"));
+    // QPdfWriter opens its file only when a painter begins on it; a place that cannot be
+    // written fails there.
+    return page(pdf) && QFileInfo(path).isFile();
 }
 
-bool PrintWindowImage(const QImage& image) {
+bool PrintPage(const PageDrawer& page) {
     if (PrinterAnswers().answering())
-        return PrinterAnswers().answer(image);
-    return printOnDefaultPrinter(image);
+        return PrinterAnswers().answer(page);
+    return printOnDefaultPrinter(page);
+}
+
+QString PdfFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 TestRst::TestRst(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -229,33 +243,74 @@ bool TestRst::save() {
 bool TestRst::print() {
     PaintBoxBitmap(Picture2, QStringLiteral("freef4"));
     Picture2->repaint();
-    // The image of the window as it stands, without the pressed button over the background.
-    Picture2->hide();
-    const QImage image = grab().toImage();
-    Picture2->show();
-    const bool printed = PrintWindowImage(image);
-    if (!printed && !offerPdf(image))
+    QPointer<TestRst> self(this);
+    const PageDrawer page = [self](QPaintDevice& device) { return self && self->drawPage(device); };
+    const bool printed = PrintPage(page);
+    if (!self)
+        return printed;
+    if (!printed && !offerPdf(page))
         ShowMessage(this, QMessageBox::NoIcon, QStringLiteral("系统提示"),
                     QStringLiteral("The form can't be printed."), QMessageBox::Ok);
-    PaintBoxBitmap(Picture2, QStringLiteral("freef3"));
+    if (self)
+        PaintBoxBitmap(Picture2, QStringLiteral("freef3"));
     return printed;
 }
 
-// Returns false when the user declines, so that the window says it cannot be printed.
-bool TestRst::offerPdf(const QImage& image) {
+bool TestRst::drawPage(QPaintDevice& device) {
+    // The widgets draw themselves into a recording first: drawn straight into a printer's
+    // painter, QWidget::render would draw them into a pixmap and print that.
+    QPicture picture;
+    {
+        QPainter recorder;
+        if (!recorder.begin(&picture))
+            return false;
+        // The buttons' pictures show only under the pointer and while pressed.
+        KeptVisibility keep1(Picture1), keep2(Picture2), keep3(Picture3);
+        Picture1->hide();
+        Picture2->hide();
+        Picture3->hide();
+        // The name without its selection, caret and focus frame; all three come back after.
+        const bool focused = Text1->hasFocus();
+        const int selectionStart = Text1->selectionStart();
+        const int selectionLength = Text1->selectionLength();
+        const int cursor = Text1->cursorPosition();
+        Text1->deselect();
+        if (focused)
+            Text1->clearFocus();
+        render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        if (focused)
+            Text1->setFocus(Qt::OtherFocusReason);
+        if (selectionLength > 0 && cursor == selectionStart)
+            Text1->setSelection(selectionStart + selectionLength, -selectionLength);
+        else if (selectionLength > 0)
+            Text1->setSelection(selectionStart, selectionLength);
+        else
+            Text1->setCursorPosition(cursor);
+        if (!recorder.end())
+            return false;
+    }
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // Played from the recording's resolution (the screen's) to the device's: the layout
+    // is the window's at its size on screen, the text is text at the device's resolution.
+    painter.drawPicture(0, 0, picture);
+    return painter.end();
+}
+
+bool TestRst::offerPdf(const PageDrawer& page) {
     if (ShowMessage(this, QMessageBox::Question, QStringLiteral("系统提示"),
                     QStringLiteral("测试结果无法打印（可能没有安装打印机）。\n要把它保存为 PDF 文件吗？"),
                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     QString path = ChooseSaveFile(this, QStringLiteral("测试结果保存为"),
-                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                      + QStringLiteral("/测试成绩.pdf"),
+                                  PdfFolder() + QStringLiteral("/测试成绩.pdf"),
                                   QStringLiteral("PDF 文件 (*.pdf)"));
     if (path.trimmed().isEmpty())
-        return false;
+        return true;  // the user changed their mind: nothing more to say
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    if (!WriteWindowPdf(image, path))
+    if (!WritePagePdf(page, path))
         ShowMessage(this, QMessageBox::Critical, QStringLiteral("错误提示"),
                     QStringLiteral("PDF 文件保存失败，请检查文件名和保存位置！"));
     return true;

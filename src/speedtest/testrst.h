@@ -3,14 +3,18 @@
 #pragma once
 
 #include <QDialog>
-#include <QImage>
+#include <functional>
 
 #include "core/testanswers.h"
 
 class QLabel;
 class QLineEdit;
+class QPaintDevice;
 class DrawnButton;
 class PictureBox;
+
+// Draws a page on a printer, a PDF writer or an image; false when it could not.
+using PageDrawer = std::function<bool(QPaintDevice& device)>;
 
 class TestRst : public QDialog {
     Q_OBJECT
@@ -24,10 +28,17 @@ public:
     // Save: an empty (trimmed) name does nothing. A failure of the records store is told to
     // the user and the window stays open; returns whether the result was stored.
     bool save();
-    // Prints an image of the window on the default printer. When it cannot, offers to save
-    // the image as a PDF file instead, and tells the user it cannot be printed when that is
-    // declined. Returns whether it was printed. The window stays open.
+    // Prints the window on the default printer (drawPage). When it cannot, offers to save
+    // the page as a PDF file instead, and tells the user it cannot be printed when that is
+    // declined; a cancelled file dialog ends quietly. Returns whether it was printed. The
+    // window stays open.
     bool print();
+    // Draws the window as it stands on a page, from the page's top-left corner, at its size
+    // on screen and at the device's resolution: the widgets draw themselves (QWidget::render
+    // into a QPicture played into the device), so the text stays text. The name is drawn
+    // without its selection, caret and focus frame, and the buttons without their lit or
+    // pressed pictures. False when the device cannot be painted on.
+    bool drawPage(QPaintDevice& device);
     void closeWithoutSaving();
 
     QLineEdit* Text1 = nullptr;
@@ -48,19 +59,25 @@ protected:
 private:
     void press(int i);
     QString m_lastFittingName;
-    bool offerPdf(const QImage& image);
+    // False when the user declines the PDF file, so that the window says it cannot be printed.
+    bool offerPdf(const PageDrawer& page);
 
     DrawnButton* m_buttons[3] = {};
 };
 
-// Printing an image of a window on the system's default printer; false when there is no
-// printer or it cannot be started.
-bool PrintWindowImage(const QImage& image);
-// Tests print instead of the printer (core/testanswers.h): the answer is whether it printed.
-TestAnswers<bool, QImage>& PrinterAnswers();
+// Prints a page on the system's default printer at its full resolution; false when there is
+// no printer or it cannot be started.
+bool PrintPage(const PageDrawer& page);
+// Tests print instead of the printer (core/testanswers.h): the question is the page, which
+// the test may draw on a device of its own; the answer is whether it printed.
+TestAnswers<bool, PageDrawer>& PrinterAnswers();
 
-// Writes the image on an A4 page at its size on screen; returns whether the file was written.
-bool WriteWindowPdf(const QImage& image, const QString& path);
+// Writes the page on an A4 page of a PDF file (margins of 15 mm); returns whether the file
+// was written.
+bool WritePagePdf(const PageDrawer& page, const QString& path);
+// The folder the PDF file is offered in: the user's documents folder, or the home folder when
+// there is none.
+QString PdfFolder();
 
 // Shows the result window modal for TestResult, centred on the main window; returns when
 // it closes. The test windows call this at the end of a test.

@@ -460,7 +460,7 @@ void TestStorm::everyWindow() {
     });
     const auto readies = ScopedAnswers(ReadyPromptAnswers(), [&] { ++asked[QStringLiteral("ready prompts")]; });
     const auto results = ScopedAnswers(TestResultAnswers(), [&](QWidget*) { ++asked[QStringLiteral("results")]; });
-    const auto printers = ScopedAnswers(PrinterAnswers(), [&](const QImage&) {
+    const auto printers = ScopedAnswers(PrinterAnswers(), [&](const PageDrawer&) {
         ++asked[QStringLiteral("printers")];
         return rng.bounded(2) == 0;
     });

@@ -1,4 +1,5 @@
 // The activation hot key: the text of a combination and the grabs on the window system.
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QtTest>
 #include <xcb/xcb.h>
@@ -36,6 +37,14 @@ public:
         calls << QStringLiteral("ungrab %1 %2").arg(code).arg(mods);
         held.removeAll({code, mods});
     }
+    // A German keyboard map in part: key 11 is 2 " ², key 67 F1 (and the terminal switch
+    // Ctrl+Alt makes of it), key 38 a A.
+    QList<quint32> keySyms(quint8 code) override {
+        if (code == 11) return {0x32, 0x22, 0xb2};
+        if (code == 67) return {0xffbe, 0x1008fe01};
+        if (code == 38) return {0x61, 0x41};
+        return {};
+    }
 };
 
 xcb_key_press_event_t keyPress(quint8 code, quint16 state) {
@@ -58,7 +67,77 @@ private slots:
     void onlyTheGrabbedCombinationActivates();
     void withoutWindowSystemNothingIsGrabbed();
     void typingKeysAreNotGrabbed();
+    void keyTranslation_data();
+    void keyTranslation();
+    void keyEventsReadTheKeyboardMap();
 };
+
+// What the hot-key fields make of a key: the Qt key, the key symbol the X server delivered
+// and the symbols of the same hardware key in the keyboard map.
+void HotKeyTest::keyTranslation_data() {
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<uint>("keySym");
+    QTest::addColumn<QList<uint>>("keySyms");
+    QTest::addColumn<int>("virtualKey");
+    const QList<uint> f1{0xffbe, 0x1008fe01};
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0xffbeu << f1 << 112;
+    // Ctrl+Alt+F1 to F12 come as the terminal switches XF86Switch_VT_1 to 12, without a Qt key.
+    QTest::newRow("Ctrl+Alt+F1: XF86Switch_VT_1") << 0 << 0x1008fe01u << f1 << 112;
+    QTest::newRow("Ctrl+Alt+F5: XF86Switch_VT_5") << 0 << 0x1008fe05u << QList<uint>{0xffc2, 0x1008fe05} << 116;
+    QTest::newRow("Ctrl+Alt+F12: XF86Switch_VT_12") << 0 << 0x1008fe0cu << QList<uint>{0xffc9, 0x1008fe0c} << 123;
+    QTest::newRow("XF86Switch_VT_13 is not one") << 0 << 0x1008fe0du << QList<uint>{0x1008fe0d} << 0;
+    QTest::newRow("F12 as a Qt key only") << int(Qt::Key_F12) << 0u << QList<uint>{} << 123;
+    // Shift with a digit: the digit the key carries, on any layout.
+    QTest::newRow("US Shift+1: !") << int(Qt::Key_Exclam) << 0x21u << QList<uint>{0x31, 0x21} << 49;
+    QTest::newRow("US Shift+9: (") << int(Qt::Key_ParenLeft) << 0x28u << QList<uint>{0x39, 0x28} << 57;
+    QTest::newRow("German Shift+2: \"") << int(Qt::Key_QuoteDbl) << 0x22u << QList<uint>{0x32, 0x22, 0xb2} << 50;
+    QTest::newRow("German Shift+3: §") << int(Qt::Key_section) << 0xa7u << QList<uint>{0x33, 0xa7, 0xb3} << 51;
+    QTest::newRow("German Shift+7: /") << int(Qt::Key_Slash) << 0x2fu << QList<uint>{0x37, 0x2f, 0x7b} << 55;
+    QTest::newRow("German Shift+0: =") << int(Qt::Key_Equal) << 0x3du << QList<uint>{0x30, 0x3d, 0x7d} << 48;
+    QTest::newRow("UK Shift+3: £") << int(Qt::Key_sterling) << 0xa3u << QList<uint>{0x33, 0xa3} << 51;
+    QTest::newRow("French Shift+1: 1") << int(Qt::Key_1) << 0x31u << QList<uint>{0x26, 0x31} << 49;
+    QTest::newRow("French 1 key unshifted: &") << int(Qt::Key_Ampersand) << 0x26u << QList<uint>{0x26, 0x31} << 49;
+    QTest::newRow("French Shift+2: 2") << int(Qt::Key_2) << 0x32u << QList<uint>{0xe9, 0x32, 0x7e} << 50;
+    QTest::newRow("Shift+A") << int(Qt::Key_A) << 0x41u << QList<uint>{0x61, 0x41} << 65;
+    // Keys that carry no digit stay refused, also where the US table would have taken them.
+    QTest::newRow("comma") << int(Qt::Key_Comma) << 0x2cu << QList<uint>{0x2c, 0x3c} << 0;
+    QTest::newRow("German Shift+ß: ?") << int(Qt::Key_Question) << 0x3fu << QList<uint>{0xdf, 0x3f, 0x5c} << 0;
+    QTest::newRow("keypad Home (KP_7 is no digit key)") << int(Qt::Key_Home) << 0xff95u
+                                                        << QList<uint>{0xff95, 0xffb7} << 0;
+    QTest::newRow("German Shift+6 is &, not the US Shift+7") << int(Qt::Key_Ampersand) << 0x26u
+                                                            << QList<uint>{0x36, 0x26} << 54;
+    // Without a keyboard map (no X server): the US layout.
+    QTest::newRow("no map: Shift+1") << int(Qt::Key_Exclam) << 0u << QList<uint>{} << 49;
+    QTest::newRow("no map: Shift+0") << int(Qt::Key_ParenRight) << 0u << QList<uint>{} << 48;
+    QTest::newRow("no map: a quote") << int(Qt::Key_QuoteDbl) << 0u << QList<uint>{} << 0;
+    QTest::newRow("no map: nothing") << 0 << 0u << QList<uint>{} << 0;
+}
+
+void HotKeyTest::keyTranslation() {
+    QFETCH(int, qtKey);
+    QFETCH(uint, keySym);
+    QFETCH(QList<uint>, keySyms);
+    QFETCH(int, virtualKey);
+    QCOMPARE(VirtualKeyOfKey(qtKey, keySym, keySyms), virtualKey);
+}
+
+// A key event carries the hardware key code and the key symbol; the symbols of the key come
+// from the window system's keyboard map.
+void HotKeyTest::keyEventsReadTheKeyboardMap() {
+    SetKeyGrabber(std::make_unique<RecordingGrabber>());
+    const QKeyEvent shift2(QEvent::KeyPress, Qt::Key_QuoteDbl, Qt::ShiftModifier, 11, 0x22, X11Mask::Shift,
+                           QStringLiteral("\""));
+    QCOMPARE(VirtualKeyOfKeyEvent(shift2), 50);
+    QCOMPARE(HotKeyText(VirtualKeyOfKeyEvent(shift2), HotKeyFlagsOf(shift2.modifiers())), QString("Shift+2"));
+    const QKeyEvent vt1(QEvent::KeyPress, 0, Qt::ControlModifier | Qt::AltModifier, 67, 0x1008fe01,
+                        X11Mask::Control | X11Mask::Mod1);
+    QCOMPARE(VirtualKeyOfKeyEvent(vt1), 112);
+    QCOMPARE(HotKeyText(VirtualKeyOfKeyEvent(vt1), HotKeyFlagsOf(vt1.modifiers())), QString("Ctrl+Alt+F1"));
+    // Without native codes (a key sent by a program): the Qt key.
+    const QKeyEvent plain(QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, QStringLiteral("!"));
+    QCOMPARE(VirtualKeyOfKeyEvent(plain), 49);
+    SetKeyGrabber(nullptr);
+}
 
 void HotKeyTest::typingKeysAreNotGrabbed() {
     auto* x = new RecordingGrabber;

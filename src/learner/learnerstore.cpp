@@ -90,7 +90,12 @@ bool LearnerStore::failSql(const QSqlError& e) {
 bool LearnerStore::open(const QString& path) {
     close();
     m_error.clear();
+    const QString before = m_path;
     m_path = path.isEmpty() ? defaultPath() : path;
+    // Damage found while writing or reading: the file is set aside before it is opened again.
+    if (m_damaged && m_path == before && QFile::exists(m_path) && !setAside())
+        return false;
+    m_damaged = false;
     QString reason;
     if (fault("open", &reason))
         return fail(reason);

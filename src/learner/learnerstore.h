@@ -64,7 +64,8 @@ public:
     QString path() const { return m_path; }
     // The reason of the last failure, in Chinese ("磁盘已满", ...).
     QString error() const { return m_error; }
-    // True when the last failure was a damaged file (set aside on the next open()).
+    // True when the last failure was a damaged file: the next open() of the same path sets
+    // it aside.
     bool damaged() const { return m_damaged; }
     // What to tell the user about a file set aside, once; empty otherwise.
     QString takeNotice() { return std::exchange(m_notice, QString()); }

@@ -71,6 +71,7 @@ private slots:
     void failingWritesAreToldOnceAndNothingIsLost();
     void unopenableFileLetsPracticeGoOn();
     void damagedFileIsSetAside();
+    void damageFoundWhileWritingIsSetAside();
     void twoCopiesKeepTheirKeys();
     void lockedFileIsToldAndWaitedOut();
     void schemaIsMigratedForward();
@@ -268,6 +269,39 @@ void StoreTest::damagedFileIsSetAside() {
     QCOMPARE(old.readAll(), garbage);  // kept as it was
     rec.endSession(id);
     QCOMPARE(keysOf(readAll(dbPath()), 0).size(), 1);
+}
+
+void StoreTest::damageFoundWhileWritingIsSetAside() {
+    {
+        KeystrokeRecorder rec(dbPath());
+        const auto id = rec.beginSession(info(PracticeKind::EnglishKeys));
+        for (int i = 0; i < 3000; ++i)
+            rec.recordKey(id, 100 * i, "a", "a", true);
+        rec.endSession(id);
+    }
+    // Every page but the first (the header and the schema) overwritten.
+    QFile file(dbPath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 size = file.size();
+    QVERIFY(size > 3 * 4096);
+    file.seek(4096);
+    file.write(QByteArray(size - 4096, '\x5a'));
+    file.close();
+
+    KeystrokeRecorder rec(dbPath());
+    const auto id = rec.beginSession(info(PracticeKind::EnglishWords));
+    rec.recordKey(id, 100, "b", "b", true);
+    QVERIFY(!rec.flush());
+    QVERIFY(rec.flush());
+    const QStringList notices = rec.takeNotices();
+    QCOMPARE(notices.size(), 2);
+    QCOMPARE(notices[0], QString("学习记录无法保存：记录文件已损坏，练习照常进行。"));
+    QVERIFY(notices[1].startsWith("学习记录文件已损坏，已改名为 learner.db.damaged-"));
+    QCOMPARE(QDir(m_folder->path()).entryList({"learner.db.damaged-*"}).size(), 1);
+    rec.endSession(id);
+    const QVector<SessionRecord> back = readAll(dbPath());
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back[0].keys.size(), 1);
 }
 
 void StoreTest::twoCopiesKeepTheirKeys() {

@@ -95,18 +95,28 @@ double Consistency(const QVector<double>& values) {
 
 // ---- Fewest keys ----
 
+quint64 WubiKeyCost::pack(QStringView text) {
+    quint64 v = 0;
+    for (const QChar c : text)
+        v = (v << 16) | c.unicode();
+    return v;
+}
+
 WubiKeyCost::WubiKeyCost(const QList<ImeTableEntry>& entries) {
     QHash<QString, int> perCode;
     for (const ImeTableEntry& e : entries)
         ++perCode[e.code];
     for (const ImeTableEntry& e : entries) {
-        if (e.text.isEmpty() || e.code.isEmpty())
+        // Longer texts than four units are words of rare characters; the shortest path does
+        // without them.
+        if (e.text.isEmpty() || e.text.size() > 4 || e.code.isEmpty())
             continue;
         const bool commitsItself = e.code.size() >= 4 && perCode.value(e.code) == 1;
         const int cost = int(e.code.size()) + (commitsItself ? 0 : 1);
-        const auto it = m_cost.find(e.text);
+        const quint64 key = pack(e.text);
+        const auto it = m_cost.find(key);
         if (it == m_cost.end())
-            m_cost.insert(e.text, cost);
+            m_cost.insert(key, cost);
         else
             *it = std::min(*it, cost);
         m_longest = std::max(m_longest, int(e.text.size()));
@@ -134,10 +144,11 @@ int WubiKeyCost::fewestKeys(const QString& text) const {
             continue;
         // A character the table lacks is one key; a surrogate pair is one character.
         const int step = (text.at(i).isHighSurrogate() && i + 1 < n) ? 2 : 1;
-        if (!m_cost.contains(text.mid(i, step)))
+        const QStringView rest = QStringView(text).mid(i);
+        if (!m_cost.contains(pack(rest.first(step))))
             best[i + step] = std::min(best[i + step], best[i] + 1);
         for (int len = 1; len <= m_longest && i + len <= n; ++len) {
-            const auto it = m_cost.constFind(text.mid(i, len));
+            const auto it = m_cost.constFind(pack(rest.first(len)));
             if (it != m_cost.constEnd())
                 best[i + len] = std::min(best[i + len], best[i] + *it);
         }

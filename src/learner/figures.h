@@ -139,7 +139,10 @@ public:
     int fewestKeys(const QString& text) const;
 
 private:
-    QHash<QString, int> m_cost;
+    // Texts of up to four UTF-16 units, packed into one number so that looking up a piece
+    // of the text makes no string.
+    static quint64 pack(QStringView text);
+    QHash<quint64, int> m_cost;
     int m_longest = 1;
 };
 

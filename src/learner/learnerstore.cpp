@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
+#include <memory>
 
 #include "core/apppaths.h"
 #include "learner/figures.h"
@@ -258,14 +259,30 @@ qint64 LearnerStore::encodeText(const QString& text, bool* ok) {
     return -textId(text, ok);
 }
 
-static QString decodeText(qint64 v, const QHash<qint64, QString>& texts) {
-    if (v == 0)
-        return QString();
-    if (v < 0)
-        return texts.value(-v);
-    const char32_t c = char32_t(v);
-    return QString::fromUcs4(&c, 1);
-}
+// Texts by their stored number: the few hundred characters a record holds are made once and
+// shared by every key that names them.
+class TextDecoder {
+public:
+    explicit TextDecoder(QHash<qint64, QString> texts) : m_texts(std::move(texts)) {}
+    QString operator()(qint64 v) {
+        if (v == 0)
+            return QString();
+        if (v < 0)
+            return m_texts.value(-v);
+        if (v < qint64(std::size(m_basic))) {
+            QString& s = m_basic[v];
+            if (s.isNull())
+                s = QString(QChar(char16_t(v)));
+            return s;
+        }
+        const char32_t c = char32_t(v);
+        return QString::fromUcs4(&c, 1);
+    }
+
+private:
+    QHash<qint64, QString> m_texts;
+    QString m_basic[0x10000];
+};
 
 bool LearnerStore::write(std::span<const StoreBatchItem> batch) {
     if (!isOpen())
@@ -370,6 +387,7 @@ bool LearnerStore::loadAll(QVector<SessionRecord>* sessions) {
         return failSql(q.lastError());
     while (q.next())
         texts.insert(q.value(0).toLongLong(), q.value(1).toString());
+    const auto decode = std::make_unique<TextDecoder>(std::move(texts));
     QHash<qint64, int> index;
     if (!q.exec(QStringLiteral(
             "SELECT id, form, kind, lesson, started, ended, result, keys FROM sessions ORDER BY id")))
@@ -409,8 +427,8 @@ bool LearnerStore::loadAll(QVector<SessionRecord>* sessions) {
         k.ms = ms;
         k.kind = KeyKind((t >> 1) & 7);
         k.correct = (t & 1) != 0;
-        k.expected = decodeText(q.value(2).toLongLong(), texts);
-        k.typed = decodeText(q.value(3).toLongLong(), texts);
+        k.expected = (*decode)(q.value(2).toLongLong());
+        k.typed = (*decode)(q.value(3).toLongLong());
         s->keys.push_back(std::move(k));
     }
     if (q.lastError().isValid()) {

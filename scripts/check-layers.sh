@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../src"
 
 grep -Hn '#include "[a-z]*/' -r . | awk -F: '
 BEGIN {
-    split("core:0 services:1 media:2 wubicode:1 shell:3 wubi:4 articles:4 english:4 speedtest:4 games:4 app:5", pairs, " ")
+    split("core:0 services:1 media:2 wubicode:1 learner:2 shell:3 wubi:4 articles:4 english:4 speedtest:4 games:4 app:5", pairs, " ")
     for (i in pairs) { split(pairs[i], kv, ":"); level[kv[1]] = kv[2] }
 }
 {

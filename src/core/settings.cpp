@@ -101,6 +101,8 @@ const SettingKey kKeys[] = {
     SETTING(GameFrog, Speed, "50", Plain),
     SETTING(GameFrog, CurWord, "1", Plain),
     SETTING(GameFrog, ContinueLast, "1", Plain),
+
+    SETTING(Learner, Record, "1", Plain),
 };
 
 #undef SETTING

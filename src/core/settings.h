@@ -103,6 +103,9 @@ struct SettingsRecord {
         qint32 CurWord{};
         qint16 ContinueLast{};
     } GameFrog;
+    struct {
+        qint16 Record{};  // non-zero: every typing window's keys are kept (learner/)
+    } Learner;
 };
 
 extern SettingsRecord Settings;

@@ -18,6 +18,7 @@
 #include "core/textfile.h"
 #include "speedtest/litbutton.h"
 #include "speedtest/rtf.h"
+#include "speedtest/samplepage.h"
 #include "speedtest/scoring.h"
 
 
@@ -250,24 +251,11 @@ constexpr qint64 kMaxFreeInFileBytes = 8 * 1024 * 1024;
 bool frmFreeIn::loadFile(const QString& path, QString* why) {
     QByteArray data;
     const QString name = QFileInfo(path).fileName();
-    switch (ReadFileBytes(path, &data, kMaxFreeInFileBytes)) {
-    case FileProblem::None:
-        break;
-    case FileProblem::Missing:
+    const FileProblem problem = ReadFileBytes(path, &data, kMaxFreeInFileBytes);
+    if (problem != FileProblem::None) {
         if (why)
-            *why = QStringLiteral("找不到所选文件“%1”。").arg(name);
-        return false;
-    case FileProblem::NotAFile:
-        if (why)
-            *why = QStringLiteral("所选的“%1”是一个文件夹或特殊文件，不是普通文件。").arg(name);
-        return false;
-    case FileProblem::TooLarge:
-        if (why)
-            *why = QStringLiteral("所选文件“%1”太大（超过 8 MB），不能打开。").arg(name);
-        return false;
-    case FileProblem::Unreadable:
-        if (why)
-            *why = QStringLiteral("无法读取所选文件“%1”，请检查它能否打开。").arg(name);
+            *why = ChosenFileProblemText(problem, name,
+                                         QStringLiteral("所选文件“%1”太大（超过 8 MB），不能打开。").arg(name));
         return false;
     }
 

@@ -4,32 +4,35 @@
 
 #include "core/textfile.h"
 
+QString ChosenFileProblemText(FileProblem problem, const QString& name, const QString& tooLarge) {
+    switch (problem) {
+    case FileProblem::None:
+        break;
+    case FileProblem::Missing:
+        return QStringLiteral("找不到所选文件“%1”。").arg(name);
+    case FileProblem::NotAFile:
+        return QStringLiteral("所选的“%1”是一个文件夹或特殊文件，不是普通文件。").arg(name);
+    case FileProblem::TooLarge:
+        return tooLarge;
+    case FileProblem::Unreadable:
+        return QStringLiteral("无法读取所选文件“%1”，请检查它能否打开。").arg(name);
+    }
+    return QString();
+}
+
 bool SampleFile::open(const QString& path, QString* why) {
     close();
     const QString name = QFileInfo(path).fileName();
     QString text;
-    switch (ReadTextFile(path, kMaxSampleFileBytes, &text, true)) {
-    case FileProblem::None:
-        break;
-    case FileProblem::Missing:
+    const FileProblem problem = ReadTextFile(path, kMaxSampleFileBytes, &text, true);
+    if (problem != FileProblem::None) {
+        // A file over the cap cannot hold a sample the test accepts; it is not read at all.
         if (why)
-            *why = QStringLiteral("找不到所选文件“%1”。").arg(name);
-        return false;
-    case FileProblem::NotAFile:
-        if (why)
-            *why = QStringLiteral("所选的“%1”是一个文件夹或特殊文件，不是普通文件。").arg(name);
-        return false;
-    case FileProblem::TooLarge:
-        // A file this large cannot hold a sample the test accepts; it is not read at all.
-        if (why)
-            *why = QStringLiteral("所选文件“%1”太大（超过 1 MB），不能用作对照测试的文章。"
-                                  "对照测试的文章最多 %2 个字。")
-                       .arg(name)
-                       .arg(kMaxSampleChars);
-        return false;
-    case FileProblem::Unreadable:
-        if (why)
-            *why = QStringLiteral("无法读取所选文件“%1”，请检查它能否打开。").arg(name);
+            *why = ChosenFileProblemText(problem, name,
+                                         QStringLiteral("所选文件“%1”太大（超过 1 MB），不能用作对照测试的文章。"
+                                                        "对照测试的文章最多 %2 个字。")
+                                             .arg(name)
+                                             .arg(kMaxSampleChars));
         return false;
     }
     if (LooksBinary(text)) {

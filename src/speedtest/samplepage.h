@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/textfile.h"
+
 // The sample file opened for a test. The whole file is read at once (UTF-8 or GB18030 line by line, or UTF-16,
 // line ends normalised), then handed out line by line like a file read sequentially.
 class SampleFile {
@@ -61,3 +63,8 @@ constexpr qint64 kMaxSampleChars = 32767;
 // The largest sample file read, in bytes: room for the largest sample at four bytes a
 // character with blank lines and spaces besides.
 constexpr qint64 kMaxSampleFileBytes = 1024 * 1024;
+
+// What the user is told when a chosen file (a sample, a file for free input) cannot be read:
+// name is the file's name, tooLarge the reader's own words for a file over its cap. Empty
+// for FileProblem::None.
+QString ChosenFileProblemText(FileProblem problem, const QString& name, const QString& tooLarge);
